@@ -1,0 +1,47 @@
+// Game kit: CFastPlane, a drawing plane: an image in memory that can be loaded from a file,
+// cleared, and be the source or target of a blit. All planes share one 32-bit pixel format.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "kit/blit_params.h"
+#include "kit/kit_geometry.h"
+#include "kit/surface_info.h"
+
+class CFastPlane {
+ public:
+  CFastPlane();
+  ~CFastPlane();
+  CFastPlane(const CFastPlane&) = delete;
+  CFastPlane& operator=(const CFastPlane&) = delete;
+
+  // Loads an image file (resolved like a settings file's name). On success the plane holds the
+  // image at its own size and its transparent colour is the colour of pixel (0, 0); on failure
+  // (missing, unreadable, empty name, not an image) it holds no image. 0 on success.
+  int LoadImageFile(const std::string& fileName);
+
+  // Loads an image from bytes already in memory, as LoadImageFile does after reading the file.
+  int LoadImageBytes(const uint8_t* bytes, size_t size);
+
+  // Makes the plane a black image of `width` x `height` (no image when either is 0 or less).
+  int CreateBlank(int32_t width, int32_t height);
+
+  // Makes `rect` black (nullptr: the whole plane). Nothing when the plane holds no image.
+  void FillPlane(const KitRect* rect);
+
+  // Draws `source` onto this plane. 0 when something was drawn, nonzero when nothing was (no
+  // image on either side, or nothing left after cutting to the source and the target).
+  int BlitFrom(int kind, CSurfaceInfo* source, const BlitParams& params, void* extra);
+
+  CSurfaceInfo* SurfaceOf() { return &surface_; }
+  const CSurfaceInfo* SurfaceOf() const { return &surface_; }
+
+  bool HasImage() const { return surface_.HasImage(); }
+  int32_t GetWidth() const { return surface_.GetWidth(); }
+  int32_t GetHeight() const { return surface_.GetHeight(); }
+
+ private:
+  CSurfaceInfo surface_;
+};

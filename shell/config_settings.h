@@ -1,0 +1,16 @@
+// Application shell: the settings lookups over the kit's process-wide settings store.
+// Used by both subsystems. A missing key, or no store yet, gives the caller's default.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Makes the store when there is none; unless `fileName` is empty, reads that file into it (a
+// successful read replaces every key; a failed read changes nothing). Nothing is reported.
+void SelectConfigFile(const std::string& fileName);
+
+// The key's integer value, or `defaultValue` when it is missing or no number.
+int32_t GetConfigInt(const std::string& key, int32_t defaultValue);
+
+// The key's value, or `defaultValue` when it is missing or empty.
+std::string GetConfigString(const std::string& key, const std::string& defaultValue);

@@ -1,0 +1,2 @@
+// Application shell: process entry. (Placeholder until the window lands.)
+int main() { return 0; }
