@@ -29,5 +29,5 @@ class CDataFile {
 void RecordStartDirectory();
 // Sets the start directory directly. For tests.
 void SetStartDirectoryForTesting(const std::string& directory);
-// The start directory, always ending in '/'.
+// The start directory, always ending in a separator.
 std::string GetStartDirectory();
