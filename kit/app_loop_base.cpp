@@ -8,7 +8,9 @@ CAppLoopBase::CAppLoopBase() { CAppManager::AttachLoop(this); }
 
 CAppLoopBase::~CAppLoopBase() { CAppManager::DetachLoop(this); }
 
-void CAppLoopBase::RecordCurrentApplication() { currentApplication_ = CAppManager::GetCurrentApp(); }
+void CAppLoopBase::RecordCurrentApplication() {
+  currentApplication_ = CAppManager::GetCurrentApp();
+}
 
 void CAppLoopBase::StartMainLoop() {
   RecordCurrentApplication();

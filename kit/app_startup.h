@@ -1,8 +1,9 @@
 // Game kit: CAppStartup, the kit's start-up object for the life of the process's entry.
 //
-// Making it keeps the instance handle (the executable's resources), records the start directory against which relative file
-// names are resolved, and installs the close-signal handlers. Ending it waits until every kit
-// thread has ended and lets the thread registry delete the thread objects, on the calling thread.
+// Making it keeps the instance handle (the executable's resources), records the start directory
+// against which relative file names are resolved, and installs the close-signal handlers. Ending
+// it waits until every kit thread has ended and lets the thread registry delete the thread
+// objects, on the calling thread.
 #pragma once
 
 #include "kit/module_instance.h"

@@ -62,7 +62,9 @@ std::string DecodeCodePage932(const std::string& bytes) {
   if (!converter.IsOpen()) {
     // Without the converter, keep what is readable: ASCII as is, every other byte replaced.
     std::string text;
-    for (char c : bytes) text += static_cast<uint8_t>(c) < 0x80 ? std::string(1, c) : kReplacementCharacter;
+    for (char c : bytes) {
+      text += static_cast<uint8_t>(c) < 0x80 ? std::string(1, c) : kReplacementCharacter;
+    }
     return text;
   }
   std::string text;

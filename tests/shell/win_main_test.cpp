@@ -1,0 +1,109 @@
+// Test support: WinMain, the whole program on the scripted platform, as one instance and as a
+// second start.
+#include "kit/win_main.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "kit/error_sink.h"
+#include "kit/instance_raise_channel.h"
+#include "kit/single_instance_mutex.h"
+#include "shell/config_settings.h"
+#include "support/fake_clock.h"
+#include "support/scratch_directory.h"
+#include "support/scripted_platform.h"
+#include "support/start_directory_scope.h"
+
+namespace {
+
+// Runs the test in a scratch folder of its own (the program's current directory, with its own
+// Resource/config.ini) and with a private runtime directory for the instance lock.
+class WinMainTest : public ::testing::Test {
+ protected:
+  WinMainTest() : startDirectory_(GetStartDirectory()) {
+    char cwd[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd) != nullptr) savedCwd_ = cwd;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr) savedRuntime_ = runtime;
+    hadRuntime_ = runtime != nullptr;
+    runtime_ = scratch.Path() + "/run";
+    mkdir(runtime_.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
+    scratch.WriteFile("Resource/config.ini", "#AppName Whole\r\n#size_x 64\r\n#size_y 48\r\n");
+    EXPECT_EQ(0, chdir(scratch.Path().c_str()));
+    ResetConfigStoreForTesting();
+  }
+  ~WinMainTest() override {
+    EXPECT_EQ(0, chdir(savedCwd_.c_str()));
+    if (hadRuntime_) {
+      setenv("XDG_RUNTIME_DIR", savedRuntime_.c_str(), 1);
+    } else {
+      unsetenv("XDG_RUNTIME_DIR");
+    }
+    ResetConfigStoreForTesting();
+  }
+
+  int RunWinMain() {
+    char commandLine[] = "";
+    return WinMain(nullptr, nullptr, commandLine, SW_SHOWDEFAULT);
+  }
+
+  CScratchDirectory scratch;
+  CFakeClock clock;
+  CScriptedPlatform platform;
+
+ private:
+  CStartDirectoryScope startDirectory_;
+  std::string savedCwd_;
+  std::string savedRuntime_;
+  bool hadRuntime_ = false;
+  std::string runtime_;
+};
+
+TEST_F(WinMainTest, RunsTheProgramToItsCloseAndReleasesTheLockBeforeItReturns) {
+  platform.SetPumpScript([this](int round) {
+    if (round == 2) platform.RequestClose();
+  });
+  EXPECT_EQ(0, RunWinMain());
+  ASSERT_NE(nullptr, platform.LastWindow());
+  EXPECT_EQ("Whole", platform.LastWindow()->windowClass) << "config.ini from the start folder";
+  EXPECT_EQ(2, platform.CountOf("PresentPixels"));
+  EXPECT_FALSE(platform.LastWindow()->exists);
+  CSingleInstanceMutex next;
+  EXPECT_TRUE(next.CheckSingleInstance("")) << "the lock is free again";
+}
+
+TEST_F(WinMainTest, ASecondStartRaisesTheFirstReadsNoSettingsOpensNoWindowAndReturnsZero) {
+  CSingleInstanceMutex first;
+  ASSERT_TRUE(first.CheckSingleInstance(""));
+  scratch.WriteFile("Before/config.ini", "#AppName Before\r\n");
+  SetStartDirectoryForTesting(scratch.Path());
+  SelectConfigFile("Before/config.ini");
+  ASSERT_EQ("Before", GetConfigString("AppName", ""));
+
+  EXPECT_EQ(0, RunWinMain());
+  EXPECT_TRUE(platform.Log.empty()) << "no video, no window, no cursor";
+  EXPECT_EQ("Before", GetConfigString("AppName", "")) << "config.ini was not read";
+  EXPECT_TRUE(TakeProcessRaiseRequest());
+}
+
+TEST_F(WinMainTest, AWindowThatCannotBeMadeStillEndsWithZero) {
+  platform.SetWindowCreationFails(true);
+  std::vector<std::string> errors;
+  SetKitErrorSinkForTesting([&](const std::string& text) { errors.push_back(text); });
+  EXPECT_EQ(0, RunWinMain());
+  SetKitErrorSinkForTesting(nullptr);
+  EXPECT_EQ(std::vector<std::string>{"CWindow::CreateでCreateWindowに失敗。"}, errors);
+  EXPECT_EQ(0, platform.CountOf("PumpRound"));
+  EXPECT_EQ((std::vector<bool>{false}), platform.CursorVisibility)
+      << "ConfigureWindow hid it; without RunApp there is no FinishApp to show it";
+}
+
+}  // namespace
