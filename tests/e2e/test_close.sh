@@ -1,0 +1,45 @@
+# Test support: the ways the program ends, each with exit status 0: Esc, the close box's
+# WM_DELETE_WINDOW, SIGTERM and SIGINT.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+folder=$(make_folder closing "#AppName Closing" "#size_x 200" "#size_y 150" "#FPS 60")
+
+# Esc needs the keyboard focus, which under bare Xvfb the test gives the window itself (SDL takes
+# a focus change in a moment after it comes). The keyboard is read once per frame, so the key is
+# held down for a few frames, as a hand does, not tapped within one.
+start_mekuri "$folder"
+window=$(wait_for_window "$MEKURI_PID")
+wait_for_viewable "$window"
+xdotool mousemove --window "$window" 100 75
+xdotool windowfocus --sync "$window"
+sleep 0.4
+xdotool keydown Escape
+sleep 0.1
+xdotool keyup Escape
+wait_for_exit "$MEKURI_PID" 5
+check "Esc ends it" 0 "$EXIT_STATUS"
+
+start_mekuri "$folder"
+window=$(wait_for_window "$MEKURI_PID")
+wait_for_viewable "$window"
+"$X_PROBE" close "$window"
+wait_for_exit "$MEKURI_PID" 5
+check "WM_DELETE_WINDOW ends it" 0 "$EXIT_STATUS"
+
+for signal in TERM INT; do
+  start_mekuri "$folder"
+  window=$(wait_for_window "$MEKURI_PID")
+  wait_for_viewable "$window"
+  kill -"$signal" "$MEKURI_PID"
+  wait_for_exit "$MEKURI_PID" 5
+  check "SIG$signal ends it" 0 "$EXIT_STATUS"
+done
+
+# A window that is never shown (no size) ends on a signal just the same.
+unsized=$(make_folder unsized "#FPS 60")
+start_mekuri "$unsized"
+wait_for_window "$MEKURI_PID" >/dev/null
+kill -TERM "$MEKURI_PID"
+wait_for_exit "$MEKURI_PID" 5
+check "SIGTERM with the window hidden ends it" 0 "$EXIT_STATUS"
+finish

@@ -1,0 +1,53 @@
+# Test support: one instance per executable path and user. A second start raises the first
+# instance's window and returns 0 at once, without a window; a copy at another path runs beside
+# it; after SIGKILL of the first instance the lock is free again.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+folder=$(make_folder single "#AppName Single" "#size_x 200" "#size_y 150" "#FPS 60")
+
+start_mekuri "$folder"
+first=$MEKURI_PID
+window=$(wait_for_window "$first")
+wait_for_viewable "$window"
+
+# Another window covers it; the second start brings ours back to the top.
+"$X_PROBE" cover 0 0 1024 768 >"$WORK/cover.out" &
+STARTED_PIDS+=($!)
+for _ in $(seq 100); do [ -s "$WORK/cover.out" ] && break; sleep 0.05; done
+check "covered" 1 "$("$X_PROBE" stacking-index "$window")"
+
+started=$SECONDS
+start_mekuri "$folder"
+second=$MEKURI_PID
+wait_for_exit "$second" 5
+check "second start returns 0" 0 "$EXIT_STATUS"
+check "second start returns at once" yes "$([ $((SECONDS - started)) -le 2 ] && echo yes || echo no)"
+check "second start made no window" "" "$(window_of "$second")"
+raised=no
+for _ in $(seq 40); do
+  if [ "$("$X_PROBE" stacking-index "$window")" == 0 ]; then raised=yes; break; fi
+  sleep 0.05
+done
+check "first window raised" yes "$raised"
+kill -0 "$first" 2>/dev/null && alive=yes || alive=no
+check "first instance still runs" yes "$alive"
+
+# A copy of the program at another path is another instance.
+cp "$MEKURI" "$WORK/mekuri-copy"
+start_mekuri "$folder" "$WORK/mekuri-copy"
+copy=$MEKURI_PID
+check "a copy elsewhere opens its window" yes "$(wait_for_window "$copy" >/dev/null && echo yes || echo no)"
+kill -TERM "$copy"
+wait_for_exit "$copy"
+check "the copy ends" 0 "$EXIT_STATUS"
+
+# SIGKILL leaves no lock behind.
+kill -KILL "$first"
+wait "$first" 2>/dev/null || true
+start_mekuri "$folder"
+third=$MEKURI_PID
+check "a start after SIGKILL opens its window" yes "$(wait_for_window "$third" >/dev/null && echo yes || echo no)"
+kill -TERM "$third"
+wait_for_exit "$third"
+check "it ends" 0 "$EXIT_STATUS"
+finish

@@ -1,0 +1,37 @@
+# Test support: the window's caption, class, icon and style for a set AppName and without
+# config.ini.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+
+folder=$(make_folder named "#AppName Mekuri_e2e" "#size_x 320" "#size_y 200" "#FPS 30")
+start_mekuri "$folder"
+window=$(wait_for_window "$MEKURI_PID")
+wait_for_viewable "$window"
+check "caption of a set AppName" '_NET_WM_NAME(UTF8_STRING) = "Mekuri_e2e"' \
+  "$(xprop -id "$window" _NET_WM_NAME)"
+check "class of a set AppName" 'WM_CLASS(STRING) = "Mekuri_e2e", "Mekuri_e2e"' \
+  "$(xprop -id "$window" WM_CLASS)"
+check "the icon MAIN, 32 x 32" "yes" \
+  "$(xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' && echo yes || echo no)"
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+fixed=no
+if grep -q 'minimum size: 320 by 200' <<<"$hints" && grep -q 'maximum size: 320 by 200' <<<"$hints"; then
+  fixed=yes
+fi
+check "not resizable (minimum = maximum size)" yes "$fixed"
+kill -TERM "$MEKURI_PID"
+wait_for_exit "$MEKURI_PID"
+check "first program ends" 0 "$EXIT_STATUS"
+
+# Without config.ini: the default caption "ウィンドウ" and class "GameKitApplication.".
+folder=$(make_folder unnamed)
+start_mekuri "$folder"
+window=$(wait_for_window "$MEKURI_PID")
+check "default caption" "$(printf '%s' 'ウィンドウ' | od -An -tx1 | tr -d ' \n')" \
+  "$("$X_PROBE" property-hex "$window" _NET_WM_NAME)"
+check "default class" 'WM_CLASS(STRING) = "GameKitApplication.", "GameKitApplication."' \
+  "$(xprop -id "$window" WM_CLASS)"
+kill -TERM "$MEKURI_PID"
+wait_for_exit "$MEKURI_PID"
+check "second program ends" 0 "$EXIT_STATUS"
+finish
