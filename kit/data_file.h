@@ -1,8 +1,8 @@
 // Game kit: CDataFile, the file reader behind the settings store and the image loader.
 //
-// A relative name is resolved against the start directory, the current directory recorded once
-// when the program starts; later changes of the current directory have no effect. Files are only
-// ever opened for reading.
+// A name is resolved against the start directory, the current directory recorded once when the
+// program starts; later changes of the current directory have no effect. Only plain files are
+// read (there are no archives), and only ever opened for reading.
 #pragma once
 
 #include <cstdint>
@@ -12,18 +12,22 @@
 class CDataFile {
  public:
   // Reads the whole file named `fileName` (resolved by ResolvePath) into `bytes`.
-  // 0 on success; nonzero when it cannot be opened, sized or read (then `bytes` is empty).
+  // 0 on success; nonzero when it is missing or no plain file, or cannot be opened, sized, read or
+  // closed, or no memory can be had for it (then `bytes` is empty).
   static int ReadWholeFile(const std::string& fileName, std::vector<uint8_t>& bytes);
 
-  // The path at which `fileName` is looked for: leading "../", "./" and single separators are
-  // consumed against the start directory, and every backslash becomes '/' except the second byte
-  // of a Shift-JIS double-byte character.
+  // The path at which `fileName` is looked for. A name that begins with two backslashes or holds
+  // a colon is taken as it stands; any other is joined to the start directory after its leading
+  // "../" (one directory up, none above the root), "./" and single separators are consumed (either
+  // slash). Then every backslash becomes '/', except the second byte of a Shift-JIS double-byte
+  // character.
   static std::string ResolvePath(const std::string& fileName);
 };
 
-// Records the process's current directory as the start directory (done by CAppStartup).
+// Records the process's current directory as the start directory (done by CAppStartup). Until it
+// is recorded or set, the directory current at the first resolution is used.
 void RecordStartDirectory();
 // Sets the start directory directly. For tests.
 void SetStartDirectoryForTesting(const std::string& directory);
-// The start directory, always ending in '/'.
+// The start directory, always ending in a separator.
 std::string GetStartDirectory();

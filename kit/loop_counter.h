@@ -2,7 +2,8 @@
 //
 // StepCount adds the step; a value above max(start, end) becomes min(start, end) and one below
 // min(start, end) becomes max(start, end). SetCount takes any value without a range check. The
-// arithmetic wraps as unsigned 32-bit, never as signed overflow.
+// sum is taken in 64 bits, so a step past the 32-bit range wraps to the other end of the counter's
+// range rather than overflowing.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +20,9 @@ class CLoopCounter {
   void SetStart(int32_t start) { start_ = start; }
   void SetEnd(int32_t end) { end_ = end; }
   void SetStep(int32_t step) { step_ = step; }
-  // Sub-steps: how many StepCount calls have been made since the value last moved. With the
-  // default interval of one call per step, it is always 0 after a call.
+  // The sub-step count, a plain field kept with the counter; its owner sets it, the stepping
+  // neither reads nor changes it.
   void SetSubStepCount(int32_t count) { subSteps_ = count; }
-  void SetSubStepInterval(int32_t interval) { subStepInterval_ = interval; }
 
   int32_t GetStart() const { return start_; }
   int32_t GetEnd() const { return end_; }
@@ -35,5 +35,4 @@ class CLoopCounter {
   int32_t end_ = 0x7FFFFFFF;
   int32_t step_ = 1;
   int32_t subSteps_ = 0;
-  int32_t subStepInterval_ = 1;
 };

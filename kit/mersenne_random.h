@@ -8,18 +8,20 @@
 
 class CMersenneRandom {
  public:
-  // Unseeded: seeded with 4357, as the reference code does when drawn from unseeded.
+  static constexpr int kStateWords = 624;
+
+  // Unseeded: draws as if seeded with 4357, as the reference code does when drawn from unseeded.
   CMersenneRandom();
 
   void SeedRandom(uint32_t seed);
   uint32_t NextRandom();
 
   // The 624 state words after the last seeding or refill, for checking against other generators.
-  const std::array<uint32_t, 624>& StateWords() const { return state_; }
+  const std::array<uint32_t, kStateWords>& StateWords() const { return state_; }
 
  private:
   void Refill();
 
-  std::array<uint32_t, 624> state_{};
-  uint32_t index_ = 625;
+  std::array<uint32_t, kStateWords> state_{};
+  int index_ = kStateWords;  // next word to temper; kStateWords means refill first
 };

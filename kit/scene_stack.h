@@ -1,6 +1,7 @@
 // Game kit: CSceneStack, which makes scenes through its maker and runs the current one.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "kit/ref_ptr.h"
@@ -19,8 +20,9 @@ class CSceneStack {
   // Asks that the next update pass replace the top scene with scene `sceneNumber`.
   void RequestJump(int sceneNumber);
 
-  // Carries out a pending request (make the scene, then its Start), then calls the top scene's
-  // Advance with `target`.
+  // Carries out a pending request (make the scene, put it in the top entry in place of the old
+  // one, then its Start), then calls the top scene's Advance with `target`; nothing is called for
+  // an entry without a scene. A pending request without a maker raises CNullPointerException.
   void RunUpdatePass(CRefPtr<CFastPlane>* target);
 
   // Calls the top scene's Paint with `target`; nothing when there is no entry or no scene.

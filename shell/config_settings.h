@@ -14,3 +14,7 @@ int32_t GetConfigInt(const std::string& key, int32_t defaultValue);
 
 // The key's value, or `defaultValue` when it is missing or empty.
 std::string GetConfigString(const std::string& key, const std::string& defaultValue);
+
+// For tests only: drops the process-wide store, so the next lookup sees no store at all and the
+// next SelectConfigFile makes a new one. The program itself never calls it.
+void ResetConfigStoreForTesting();

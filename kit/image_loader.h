@@ -1,0 +1,27 @@
+// Game kit: the image loader. Decodes the bytes of an image file (Windows BMP) into a surface in
+// the planes' pixel format, after a check of the header that refuses absurd images before any
+// pixel memory is taken.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct SDL_Surface;
+
+enum class ImageHeaderCheck {
+  kAccepted,
+  kNotAnImage,    // no BMP signature
+  kBadHeader,     // header cut short, of an unknown size, or an unknown bit count
+  kBadSize,       // width 0 or negative, height 0
+  kTooLarge,      // beyond the plane limits (surface_info.h)
+  kTruncated,     // uncompressed pixel rows that the file is too short to hold
+};
+
+// Looks at the header only. An uncompressed image is accepted only when the file holds every
+// pixel row it declares, so its surface is never much larger than the file. A run-length encoded
+// image (RLE8, RLE4) may end early by design and is bounded by the plane limits alone.
+ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size);
+
+// The decoded image in the planes' pixel format, owned by the caller, or nullptr when the header
+// check refuses it or the decoder does.
+SDL_Surface* DecodeImage(const uint8_t* bytes, size_t size);

@@ -1,0 +1,74 @@
+// Game kit: CSurfaceInfo, the pixels of a plane and its transparent colour.
+#include "kit/surface_info.h"
+
+#include <atomic>
+
+#include "kit/plane_surface.h"
+
+namespace {
+
+std::atomic<bool> g_colorKeyRle{false};
+
+uint32_t* PixelAt(SDL_Surface* surface, int32_t x, int32_t y) {
+  auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+  return reinterpret_cast<uint32_t*>(row) + x;
+}
+
+}  // namespace
+
+bool IsPlaneSizeAllowed(int64_t width, int64_t height) {
+  return width >= 1 && height >= 1 && width <= kMaxPlaneSide && height <= kMaxPlaneSide &&
+         width * height <= kMaxPlanePixels;
+}
+
+void SetColorKeyRleEnabled(bool enabled) { g_colorKeyRle.store(enabled); }
+bool IsColorKeyRleEnabled() { return g_colorKeyRle.load(); }
+
+CSurfaceInfo::~CSurfaceInfo() { Adopt(nullptr); }
+
+int32_t CSurfaceInfo::GetWidth() const { return surface_ == nullptr ? 0 : surface_->w; }
+int32_t CSurfaceInfo::GetHeight() const { return surface_ == nullptr ? 0 : surface_->h; }
+
+uint32_t CSurfaceInfo::GetPixel(int32_t x, int32_t y) const {
+  if (surface_ == nullptr || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+  return *PixelAt(surface_, x, y);
+}
+
+void CSurfaceInfo::SetPixel(int32_t x, int32_t y, uint32_t rgb) {
+  if (surface_ == nullptr || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return;
+  *PixelAt(surface_, x, y) = rgb & 0x00FFFFFFu;
+  PixelsChanged();
+}
+
+void CSurfaceInfo::SetTransparentColor(uint32_t rgb) {
+  transparent_ = rgb & 0x00FFFFFFu;
+  DropKeyedView();
+}
+
+void CSurfaceInfo::Adopt(SDL_Surface* surface) {
+  DropKeyedView();
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  surface_ = ToPlaneSurface(surface);
+}
+
+SDL_Surface* CSurfaceInfo::KeyedSurface() {
+  if (surface_ == nullptr) return nullptr;
+  const bool rle = IsColorKeyRleEnabled();
+  if (keyed_ != nullptr && keyedRle_ != rle) DropKeyedView();
+  if (keyed_ == nullptr) {
+    keyed_ = CreatePlaneView(surface_);
+    if (keyed_ == nullptr) return nullptr;
+    // The one place that decides on RLE: SDL encodes the view on its first blit and then keeps
+    // the encoding, which is why every change of the pixels drops the view.
+    SDL_SetColorKey(keyed_, rle ? (SDL_TRUE | SDL_RLEACCEL) : SDL_TRUE, transparent_);
+    keyedRle_ = rle;
+  }
+  return keyed_;
+}
+
+void CSurfaceInfo::PixelsChanged() { DropKeyedView(); }
+
+void CSurfaceInfo::DropKeyedView() {
+  if (keyed_ != nullptr) SDL_FreeSurface(keyed_);
+  keyed_ = nullptr;
+}

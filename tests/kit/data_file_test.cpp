@@ -1,0 +1,149 @@
+// Game kit: tests of CDataFile, name resolution against the start directory and whole reads.
+#include "kit/data_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/scratch_directory.h"
+#include "support/start_directory_scope.h"
+
+namespace {
+
+struct PathCase {
+  const char* name;
+  std::string startDirectory;
+  std::string fileName;
+  std::string expected;
+};
+
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
+
+class ResolvePathTest : public testing::TestWithParam<PathCase> {};
+
+TEST_P(ResolvePathTest, GivesThePath) {
+  CStartDirectoryScope scope(GetParam().startDirectory);
+  EXPECT_EQ(CDataFile::ResolvePath(GetParam().fileName), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ResolvePathTest,
+    testing::Values(
+        PathCase{"Relative", "/home/u/game", "Resource/config.ini", "/home/u/game/Resource/config.ini"},
+        PathCase{"StartWithSlash", "/home/u/game/", "Resource/config.ini",
+                 "/home/u/game/Resource/config.ini"},
+        PathCase{"Dot", "/home/u/game", "./a", "/home/u/game/a"},
+        PathCase{"DotBackslash", "/home/u/game", ".\\a", "/home/u/game/a"},
+        PathCase{"DotDot", "/home/u/game", "../a", "/home/u/a"},
+        PathCase{"DotDotTwice", "/home/u/game", "..\\../a", "/home/a"},
+        PathCase{"DotDotAtRoot", "/", "../a", "/a"},
+        PathCase{"DotDotPastRoot", "/home", "../../../a", "/a"},
+        PathCase{"MixedLeadingParts", "/home/u/game", "./.././/a", "/home/u/a"},
+        PathCase{"LeadingBackslash", "/home/u/game", "\\a", "/home/u/game/a"},
+        PathCase{"LeadingSlashStaysRelative", "/home/u/game", "/etc/a", "/home/u/game/etc/a"},
+        PathCase{"BackslashInside", "/home/u/game", "a\\b", "/home/u/game/a/b"},
+        PathCase{"DotDotInsideIsKept", "/home/u/game", "a/../b", "/home/u/game/a/../b"},
+        PathCase{"DotsWithoutSeparator", "/home/u/game", "..a", "/home/u/game/..a"},
+        PathCase{"Colon", "/home/u/game", "C:\\data\\a.ini", "C:/data/a.ini"},
+        PathCase{"ColonLater", "/home/u/game", "../x:y", "../x:y"},
+        PathCase{"TwoBackslashes", "/home/u/game", "\\\\server\\x", "//server/x"},
+        // 0x95 0x5C is one Shift-JIS character; its trail byte is no separator.
+        PathCase{"ShiftJisTrailBackslash", "/home/u/game", "\x95\x5C\\a.bmp",
+                 "/home/u/game/\x95\x5C/a.bmp"},
+        PathCase{"ShiftJisHighLead", "/home/u/game", "x\xE0\x5C\xFC\x5C\\y",
+                 "/home/u/game/x\xE0\x5C\xFC\x5C/y"},
+        // 0xA0 to 0xDF are single-byte characters: a backslash after them is a separator.
+        PathCase{"HalfWidthKatakana", "/home/u/game", "\xB1\\a", "/home/u/game/\xB1/a"},
+        PathCase{"LeadByteAtEnd", "/home/u/game", "a\x81", "/home/u/game/a\x81"},
+        PathCase{"Empty", "/home/u/game", "", "/home/u/game/"}),
+    [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+
+TEST(StartDirectoryTest, EndsInOneSeparator) {
+  CStartDirectoryScope scope("/tmp/x");
+  EXPECT_EQ(GetStartDirectory(), "/tmp/x/");
+  SetStartDirectoryForTesting("/tmp/y/");
+  EXPECT_EQ(GetStartDirectory(), "/tmp/y/");
+}
+
+TEST(StartDirectoryTest, RecordingTakesTheCurrentDirectoryOnce) {
+  CScratchDirectory scratch;
+  CStartDirectoryScope scope("/unused");
+  char* saved = getcwd(nullptr, 0);
+  ASSERT_NE(saved, nullptr);
+  ASSERT_EQ(chdir(scratch.Path().c_str()), 0);
+  RecordStartDirectory();
+  ASSERT_EQ(chdir(saved), 0);
+  free(saved);
+  // A later change of the current directory has no effect.
+  EXPECT_EQ(GetStartDirectory(), scratch.Path() + "/");
+}
+
+class ReadWholeFileTest : public testing::Test {
+ protected:
+  CScratchDirectory scratch_;
+  CStartDirectoryScope startDirectory_{scratch_.Path()};
+};
+
+TEST_F(ReadWholeFileTest, ReadsEveryByte) {
+  const std::string content("a\0b\r\n\xFF", 6);
+  scratch_.WriteFile("Resource/data.bin", content);
+  scratch_.WriteFile("empty.bin", "");
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(CDataFile::ReadWholeFile("./Resource\\data.bin", bytes), 0);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), content);
+
+  bytes.assign(3, 'x');
+  ASSERT_EQ(CDataFile::ReadWholeFile("empty.bin", bytes), 0);
+  EXPECT_TRUE(bytes.empty());
+}
+
+TEST_F(ReadWholeFileTest, FailsWithNothingReadForWhatIsNoReadablePlainFile) {
+  scratch_.WriteFile("Resource/locked.bin", "secret");
+  ASSERT_EQ(chmod((scratch_.Path() + "/Resource/locked.bin").c_str(), 0), 0);
+  const bool rootReadsAnyway = geteuid() == 0;
+
+  for (const char* name : {"missing.bin", "Resource", "Resource/", "Resource/locked.bin"}) {
+    if (rootReadsAnyway && std::string(name) == "Resource/locked.bin") continue;
+    std::vector<uint8_t> bytes(3, 'x');
+    EXPECT_NE(CDataFile::ReadWholeFile(name, bytes), 0) << name;
+    EXPECT_TRUE(bytes.empty()) << name;
+  }
+}
+
+TEST_F(ReadWholeFileTest, NeverBlocksOnAPipe) {
+  const std::string fifo = scratch_.Path() + "/pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::vector<uint8_t> bytes;
+  EXPECT_NE(CDataFile::ReadWholeFile("pipe", bytes), 0);
+}
+
+TEST_F(ReadWholeFileTest, OpensForReadingOnly) {
+  // inotify tells a close after writing access from a close after reading only, even for root.
+  const std::string path = scratch_.WriteFile("keep.ini", "#a 1\r\n");
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, path.c_str(), IN_CLOSE_WRITE | IN_CLOSE_NOWRITE | IN_MODIFY), 0);
+
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(CDataFile::ReadWholeFile("keep.ini", bytes), 0);
+
+  alignas(inotify_event) char buffer[4096];
+  const ssize_t got = read(watch, buffer, sizeof buffer);
+  close(watch);
+  ASSERT_GT(got, 0);
+  uint32_t seen = 0;
+  for (ssize_t at = 0; at < got;) {
+    const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+    seen |= event->mask;
+    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+  }
+  EXPECT_NE(seen & IN_CLOSE_NOWRITE, 0u);
+  EXPECT_EQ(seen & (IN_CLOSE_WRITE | IN_MODIFY), 0u);
+}
+
+}  // namespace
