@@ -1,2 +1,19 @@
-// Application shell: process entry. (Placeholder until the window lands.)
-int main() { return 0; }
+// Application shell: the kit's process entry. It builds the module instance with the
+// executable's resources and calls the system's WinMain.
+#include <string>
+
+#include "kit/module_instance.h"
+#include "kit/win_main.h"
+#include "shell/main_icon_resource.h"
+
+int main(int argc, char** argv) {
+  const KitModuleResource resources[] = {{"MAIN", kMainIconBytes, kMainIconSize}};
+  const KitModule module = {resources, sizeof resources / sizeof resources[0]};
+  // The command line without the program's name, its arguments separated by single spaces.
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLine += ' ';
+    commandLine += argv[i];
+  }
+  return WinMain(&module, nullptr, &commandLine[0], SW_SHOWDEFAULT);
+}

@@ -1,0 +1,26 @@
+// Game kit: the main-loop base.
+#include "kit/app_loop_base.h"
+
+#include "kit/app_manager.h"
+#include "kit/windowed_app.h"
+
+CAppLoopBase::CAppLoopBase() { CAppManager::AttachLoop(this); }
+
+CAppLoopBase::~CAppLoopBase() { CAppManager::DetachLoop(this); }
+
+void CAppLoopBase::RecordCurrentApplication() { currentApplication_ = CAppManager::GetCurrentApp(); }
+
+void CAppLoopBase::StartMainLoop() {
+  RecordCurrentApplication();
+  MainLoop();
+}
+
+CWindowedApp* CAppLoopBase::GetCurrentApplication() { return currentApplication_; }
+
+bool CAppLoopBase::PumpAndContinue() {
+  return currentApplication_ != nullptr && currentApplication_->PumpAndContinue();
+}
+
+void CAppLoopBase::MarkMainApplication(bool main) {
+  if (currentApplication_ != nullptr) currentApplication_->MarkMainApplication(main);
+}

@@ -1,0 +1,12 @@
+// Game kit: window texts. The system's captions and class names are byte strings of the code page
+// it was written for (932, Shift-JIS); the window system here takes UTF-8.
+#pragma once
+
+#include <string>
+
+// True when `bytes` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
+bool IsValidUtf8(const std::string& bytes);
+
+// `bytes` as UTF-8: unchanged when it is valid UTF-8 already, else decoded as code page 932, with
+// U+FFFD for each byte that starts no character of that code page.
+std::string WindowTextToUtf8(const std::string& bytes);

@@ -1,0 +1,61 @@
+// Game kit: the display object.
+#include "kit/fast_draw.h"
+
+#include "kit/app_manager.h"
+#include "kit/platform_backend.h"
+#include "kit/window.h"
+#include "kit/window_messages.h"
+#include "kit/window_placement.h"
+#include "kit/windowed_app.h"
+
+CFastDraw::CFastDraw() : window_(CAppManager::GetCurrentWindow()), factoryScope_(&factory_) {
+  if (window_ != nullptr) {
+    size_.width = window_->GetSettings().Width > 0 ? window_->GetSettings().Width : 0;
+    size_.height = window_->GetSettings().Height > 0 ? window_->GetSettings().Height : 0;
+    window_->AddHook(this);
+  }
+  CAppManager::SetCurrentDisplay(this);
+}
+
+CFastDraw::~CFastDraw() {
+  CAppManager::ClearCurrentDisplay(this);
+  if (window_ != nullptr) window_->RemoveHook(this);
+}
+
+int CFastDraw::ApplyDisplaySettings(bool, int32_t width, int32_t height, int32_t) {
+  if (width > 0) size_.width = width;
+  if (height > 0) size_.height = height;
+  if (size_.width > 0 && size_.height > 0) {
+    if (backPlane_.GetWidth() != size_.width || backPlane_.GetHeight() != size_.height) {
+      backPlane_.CreateBlank(size_.width, size_.height);
+    }
+  } else {
+    backPlane_.CreateBlank(0, 0);
+  }
+  if (window_ != nullptr && window_->Exists()) {
+    const KitSize client = window_->GetClientSize();
+    if (client.width != size_.width || client.height != size_.height) {
+      const KitPoint corner = CentredOuterTopLeft(GetPlatformBackend().GetScreenSize(), size_);
+      window_->PlaceAndShow(&corner, size_);
+    }
+  }
+  return 0;
+}
+
+int CFastDraw::PresentBackPlane(const KitRect* part, bool) {
+  if (!backPlane_.HasImage() || window_ == nullptr || !window_->Exists()) return 0;
+  if (!window_->IsShown() || minimised_) return 0;
+  if (activationPending_) {
+    activationPending_ = false;
+    if (CWindowedApp* app = CAppManager::GetCurrentApp()) app->PumpAndContinue();
+    return 0;
+  }
+  GetPlatformBackend().PresentPixels(window_->GetPlatformId(), *backPlane_.SurfaceOf(), part);
+  return 0;
+}
+
+intptr_t CFastDraw::HookMessage(HWND, uint32_t message, uintptr_t wParam, intptr_t) {
+  if (message == WM_ACTIVATEAPP && wParam != 0) activationPending_ = true;
+  if (message == WM_SIZE) minimised_ = wParam == SIZE_MINIMIZED;
+  return 0;
+}

@@ -1,0 +1,19 @@
+// Game kit: the backend in force.
+#include "kit/platform_backend.h"
+
+#include <atomic>
+
+#include "kit/sdl_backend.h"
+
+namespace {
+
+std::atomic<IPlatformBackend*> installed{nullptr};
+
+}  // namespace
+
+IPlatformBackend& GetPlatformBackend() {
+  IPlatformBackend* backend = installed.load();
+  return backend != nullptr ? *backend : GetSdlBackend();
+}
+
+void SetPlatformBackendForTesting(IPlatformBackend* backend) { installed.store(backend); }

@@ -1,0 +1,100 @@
+// Game kit: IPlatformBackend, the one narrow seam between the kit and the window system.
+//
+// Everything that touches the display server goes through it: video start and stop, the window
+// (created hidden, placed and shown, hidden, raised, destroyed), its icon, its events, the
+// presentation of pixels, the cursor box and the system cursor, and the keyboard. The SDL
+// implementation is the kit's default; tests install a scripted one. All calls for a window are
+// made on the thread that created it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "kit/kit_geometry.h"
+
+class CSurfaceInfo;
+
+// A window of the backend; 0 is no window.
+using PlatformWindowId = uint32_t;
+
+enum class PlatformEventKind {
+  CloseRequest,    // the close box or the window manager asked the window to close
+  FocusGained,     // the window has become the active one
+  FocusLost,
+  Minimised,
+  Restored,
+  PointerMoved,    // x, y: client pixels; buttons: the buttons held
+  PointerLeft,     // the pointer has left the client area
+  LeftButtonDown,  // x, y: client pixels
+  LeftButtonUp,
+};
+
+constexpr uint32_t kPlatformLeftButton = 1;
+constexpr uint32_t kPlatformRightButton = 2;
+
+struct PlatformEvent {
+  PlatformEventKind kind = PlatformEventKind::CloseRequest;
+  PlatformWindowId window = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  uint32_t buttons = 0;
+};
+
+enum class PlatformKey { Escape };
+
+struct PlatformWindowSpec {
+  std::string captionUtf8;
+  bool resizable = false;
+  bool maximisable = false;
+  bool decorated = true;
+  KitSize client;  // sizes below 1 are made 1: the window system has no empty windows
+};
+
+class IPlatformBackend {
+ public:
+  virtual ~IPlatformBackend() = default;
+
+  // Starts the video system; `windowClass` names the windows (X11 WM_CLASS) and takes effect at
+  // the first start of the process. Starts nest; each needs a StopVideo.
+  virtual bool StartVideo(const std::string& windowClass) = 0;
+  virtual void StopVideo() = 0;
+
+  virtual PlatformWindowId CreateHiddenWindow(const PlatformWindowSpec& spec) = 0;
+  // Frees the window's cursor box, then the window.
+  virtual void DestroyWindow(PlatformWindowId window) = 0;
+  // `bmpBytes` is a BMP file in memory.
+  virtual void SetWindowIcon(PlatformWindowId window, const uint8_t* bmpBytes, size_t size) = 0;
+  // Gives the window a client area of `client` and shows it; with `outerTopLeft`, the outer
+  // top-left corner of the window (its frame included) is put there first.
+  virtual void PlaceAndShowWindow(PlatformWindowId window, const KitPoint* outerTopLeft,
+                                  KitSize client) = 0;
+  virtual void HideWindow(PlatformWindowId window) = 0;
+  // Shows, restores and raises the window, and asks for the keyboard focus.
+  virtual void RaiseWindow(PlatformWindowId window) = 0;
+  virtual KitSize GetScreenSize() = 0;
+  // Screen position of the client area's top-left pixel.
+  virtual KitPoint GetClientOrigin(PlatformWindowId window) = 0;
+
+  // The next pending event, without waiting. False when there is none.
+  virtual bool PollEvent(PlatformEvent& event) = 0;
+
+  // Copies `part` of `pixels` (nullptr: all of it) to the same place in the client area.
+  virtual void PresentPixels(PlatformWindowId window, const CSurfaceInfo& pixels,
+                             const KitRect* part) = 0;
+
+  // Confines the pointer to `screenBox` (screen pixels, right and bottom exclusive; no width or no
+  // height confines it to that line); nullptr frees it.
+  virtual void ConfineCursor(PlatformWindowId window, const KitRect* screenBox) = 0;
+  // Shows or hides the system cursor over the windows; holds from video start on.
+  virtual void SetSystemCursorVisible(bool visible) = 0;
+
+  virtual bool IsKeyDown(PlatformKey key) = 0;
+  virtual bool HasKeyboardFocus(PlatformWindowId window) = 0;
+};
+
+// The backend in force: the SDL one unless a test has installed its own.
+IPlatformBackend& GetPlatformBackend();
+
+// Installs `backend` for the whole process; nullptr restores the SDL one. For tests.
+void SetPlatformBackendForTesting(IPlatformBackend* backend);

@@ -1,0 +1,254 @@
+// Game kit: the platform backend over SDL2. Every call for a window is made on the thread that
+// created it, which on X11 is allowed as long as all video calls stay on that one thread.
+#include "kit/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+#include "kit/cursor_box.h"
+#include "kit/error_sink.h"
+#include "kit/surface_info.h"
+
+namespace {
+
+class CSdlBackend final : public IPlatformBackend {
+ public:
+  bool StartVideo(const std::string& windowClass) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (videoStarts_ > 0) {
+      ++videoStarts_;
+      return true;
+    }
+    // Without this, SDL on X11 makes the window surface through OpenGL: the window is recreated,
+    // loses its position, and presenting costs far more.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SIGTERM and SIGINT are the kit's: they end the program through the close path.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL reads the X11 class name only from the environment, once, when video starts.
+    if (!windowClassSet_ && !windowClass.empty()) {
+      setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 1);
+      windowClassSet_ = true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      WriteKitError(std::string("SDL: ") + SDL_GetError());
+      return false;
+    }
+    ++videoStarts_;
+    SDL_ShowCursor(cursorVisible_ ? SDL_ENABLE : SDL_DISABLE);
+    return true;
+  }
+
+  void StopVideo() override {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (videoStarts_ == 0) return;
+    if (--videoStarts_ == 0) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      SDL_Quit();
+    }
+  }
+
+  PlatformWindowId CreateHiddenWindow(const PlatformWindowSpec& spec) override {
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (!spec.decorated) flags |= SDL_WINDOW_BORDERLESS;
+    SDL_Window* window =
+        SDL_CreateWindow(spec.captionUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                         AtLeastOne(spec.client.width), AtLeastOne(spec.client.height), flags);
+    if (window == nullptr) {
+      WriteKitError(std::string("SDL: ") + SDL_GetError());
+      return 0;
+    }
+    return SDL_GetWindowID(window);
+  }
+
+  void DestroyWindow(PlatformWindowId id) override {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window == nullptr) return;
+    SDL_SetWindowMouseRect(window, nullptr);
+    SDL_DestroyWindow(window);
+  }
+
+  void SetWindowIcon(PlatformWindowId id, const uint8_t* bmpBytes, size_t size) override {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window == nullptr || bmpBytes == nullptr || size == 0) return;
+    SDL_Surface* icon = SDL_LoadBMP_RW(SDL_RWFromConstMem(bmpBytes, static_cast<int>(size)), 1);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+
+  void PlaceAndShowWindow(PlatformWindowId id, const KitPoint* outerTopLeft,
+                          KitSize client) override {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window == nullptr) return;
+    SDL_SetWindowSize(window, AtLeastOne(client.width), AtLeastOne(client.height));
+    // The frame's size is known only once the window manager has framed the shown window.
+    SDL_ShowWindow(window);
+    if (outerTopLeft != nullptr) {
+      int top = 0;
+      int left = 0;
+      int bottom = 0;
+      int right = 0;
+      if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+        top = 0;
+        left = 0;
+      }
+      // SDL places the client area; the outer corner lies one frame's width before it.
+      SDL_SetWindowPosition(window, WrappingSum(outerTopLeft->x, left),
+                            WrappingSum(outerTopLeft->y, top));
+    }
+  }
+
+  void HideWindow(PlatformWindowId id) override {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) SDL_HideWindow(window);
+  }
+
+  void RaiseWindow(PlatformWindowId id) override {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window == nullptr) return;
+    SDL_ShowWindow(window);
+    SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+  }
+
+  KitSize GetScreenSize() override {
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) return KitSize{};
+    return KitSize{bounds.w, bounds.h};
+  }
+
+  KitPoint GetClientOrigin(PlatformWindowId id) override {
+    KitPoint origin;
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) {
+      SDL_GetWindowPosition(window, &origin.x, &origin.y);
+    }
+    return origin;
+  }
+
+  bool PollEvent(PlatformEvent& event) override {
+    SDL_Event raw;
+    while (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_PollEvent(&raw) != 0) {
+      if (Translate(raw, event)) return true;
+    }
+    return false;
+  }
+
+  void PresentPixels(PlatformWindowId id, const CSurfaceInfo& pixels,
+                     const KitRect* part) override {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    SDL_Surface* source = pixels.Surface();
+    if (window == nullptr || source == nullptr) return;
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (target == nullptr) return;
+    SDL_Rect area{0, 0, source->w, source->h};
+    if (part != nullptr) {
+      area = SDL_Rect{part->left, part->top, part->right - part->left, part->bottom - part->top};
+    }
+    SDL_Rect at = area;
+    SDL_BlitSurface(source, &area, target, &at);
+    SDL_UpdateWindowSurface(window);
+  }
+
+  void ConfineCursor(PlatformWindowId id, const KitRect* screenBox) override {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window == nullptr) return;
+    if (screenBox == nullptr) {
+      SDL_SetWindowMouseRect(window, nullptr);
+      return;
+    }
+    const KitBox box = ScreenBoxToClientBox(*screenBox, GetClientOrigin(id));
+    const SDL_Rect rect{box.x, box.y, box.width, box.height};
+    SDL_SetWindowMouseRect(window, &rect);
+  }
+
+  void SetSystemCursorVisible(bool visible) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    cursorVisible_ = visible;
+    if (videoStarts_ > 0) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+  bool IsKeyDown(PlatformKey key) override {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    switch (key) {
+      case PlatformKey::Escape:
+        return keys[SDL_SCANCODE_ESCAPE] != 0;
+    }
+    return false;
+  }
+
+  bool HasKeyboardFocus(PlatformWindowId id) override {
+    SDL_Window* focus = SDL_GetKeyboardFocus();
+    return focus != nullptr && SDL_GetWindowID(focus) == id;
+  }
+
+ private:
+  static int AtLeastOne(int32_t extent) { return extent < 1 ? 1 : extent; }
+  static int WrappingSum(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+  }
+
+  static bool Translate(const SDL_Event& raw, PlatformEvent& event) {
+    event = PlatformEvent{};
+    switch (raw.type) {
+      case SDL_WINDOWEVENT:
+        event.window = raw.window.windowID;
+        switch (raw.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            event.kind = PlatformEventKind::CloseRequest;
+            return true;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            event.kind = PlatformEventKind::FocusGained;
+            return true;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            event.kind = PlatformEventKind::FocusLost;
+            return true;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            event.kind = PlatformEventKind::Minimised;
+            return true;
+          case SDL_WINDOWEVENT_RESTORED:
+            event.kind = PlatformEventKind::Restored;
+            return true;
+          case SDL_WINDOWEVENT_LEAVE:
+            event.kind = PlatformEventKind::PointerLeft;
+            return true;
+          default:
+            return false;
+        }
+      case SDL_MOUSEMOTION:
+        event.kind = PlatformEventKind::PointerMoved;
+        event.window = raw.motion.windowID;
+        event.x = raw.motion.x;
+        event.y = raw.motion.y;
+        if ((raw.motion.state & SDL_BUTTON_LMASK) != 0) event.buttons |= kPlatformLeftButton;
+        if ((raw.motion.state & SDL_BUTTON_RMASK) != 0) event.buttons |= kPlatformRightButton;
+        return true;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (raw.button.button != SDL_BUTTON_LEFT) return false;
+        event.kind = raw.type == SDL_MOUSEBUTTONDOWN ? PlatformEventKind::LeftButtonDown
+                                                     : PlatformEventKind::LeftButtonUp;
+        event.window = raw.button.windowID;
+        event.x = raw.button.x;
+        event.y = raw.button.y;
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  std::mutex lock_;
+  int videoStarts_ = 0;
+  bool windowClassSet_ = false;
+  bool cursorVisible_ = true;
+};
+
+}  // namespace
+
+IPlatformBackend& GetSdlBackend() {
+  static CSdlBackend backend;
+  return backend;
+}

@@ -1,0 +1,128 @@
+// Test support: CBufferedMouse over the scripted platform's window messages.
+#include "kit/buffered_mouse.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scripted_app_fixture.h"
+
+namespace {
+
+class BufferedMouseTest : public ::testing::Test {
+ protected:
+  CScriptedAppFixture fixture{320, 200};
+  CBufferedMouse& mouse = fixture.Frame().Mouse;
+
+  // One frame's worth: the pump, then the snapshot.
+  void Refresh() {
+    fixture.PumpMessages();
+    mouse.RefreshMouse();
+  }
+  KitPoint Position() const {
+    KitPoint point;
+    mouse.GetPointerPosition(point.x, point.y);
+    return point;
+  }
+};
+
+TEST_F(BufferedMouseTest, NoEdgeBeforeTheSecondRefreshEvenWithTheButtonAlreadyDown) {
+  fixture.Platform.MovePointer(10, 10);
+  fixture.Platform.PressLeft();
+  Refresh();
+  EXPECT_TRUE(mouse.IsLeftButtonDown());
+  EXPECT_FALSE(mouse.LeftButtonWentDown());
+  Refresh();
+  EXPECT_FALSE(mouse.LeftButtonWentDown()) << "held since before the first refresh";
+}
+
+TEST_F(BufferedMouseTest, EdgesLastOneRefreshEach) {
+  fixture.Platform.MovePointer(50, 60);
+  Refresh();
+  fixture.Platform.PressLeft();
+  Refresh();
+  EXPECT_TRUE(mouse.LeftButtonWentDown());
+  EXPECT_FALSE(mouse.LeftButtonWentUp());
+  Refresh();
+  EXPECT_FALSE(mouse.LeftButtonWentDown());
+  fixture.Platform.ReleaseLeft();
+  Refresh();
+  EXPECT_TRUE(mouse.LeftButtonWentUp());
+  EXPECT_FALSE(mouse.LeftButtonWentDown());
+  Refresh();
+  EXPECT_FALSE(mouse.LeftButtonWentUp());
+}
+
+TEST_F(BufferedMouseTest, PositionIsTheLastMessageAtTheRefreshNotLater) {
+  fixture.Platform.MovePointer(5, 6);
+  fixture.Platform.MovePointer(70, 80);
+  Refresh();
+  EXPECT_EQ(70, Position().x);
+  EXPECT_EQ(80, Position().y);
+  fixture.Platform.MovePointer(1, 2);
+  fixture.PumpMessages();
+  EXPECT_EQ(70, Position().x) << "the snapshot changes only at a refresh";
+}
+
+TEST_F(BufferedMouseTest, APointerNeverSeenIsOutsideAndHoldsNoButton) {
+  mouse.RefreshMouse();
+  EXPECT_LT(Position().x, 0);
+  EXPECT_FALSE(mouse.IsLeftButtonDown());
+}
+
+// With the button held, a refresh with the pointer outside the client area (320 x 200) releases
+// it; the edges of the area are tested on both sides.
+TEST_F(BufferedMouseTest, ARefreshOutsideTheClientAreaReleasesTheButton) {
+  struct Case {
+    int32_t x, y;
+    bool inside;
+  };
+  const Case cases[] = {{0, 0, true},     {319, 199, true}, {-1, 100, false}, {320, 100, false},
+                        {100, -1, false}, {100, 200, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "pointer at " << c.x << ", " << c.y);
+    fixture.Platform.MovePointer(100, 100);
+    fixture.Platform.PressLeft();
+    Refresh();
+    fixture.Platform.MovePointer(c.x, c.y);  // still holding the button
+    Refresh();
+    EXPECT_EQ(c.inside, mouse.IsLeftButtonDown());
+    EXPECT_EQ(!c.inside, mouse.LeftButtonWentUp());
+    EXPECT_EQ(c.x, Position().x) << "the position outside is still reported";
+    fixture.Platform.ReleaseLeft();
+    Refresh();
+  }
+}
+
+TEST_F(BufferedMouseTest, AButtonReleasedOutsideStaysReleasedUntilAMessageSetsItAgain) {
+  fixture.Platform.MovePointer(100, 100);
+  fixture.Platform.PressLeft();
+  Refresh();
+  fixture.Platform.LeavePointer();
+  Refresh();
+  EXPECT_TRUE(mouse.LeftButtonWentUp()) << "leaving the window counts as outside";
+  Refresh();
+  EXPECT_FALSE(mouse.IsLeftButtonDown()) << "no message came, so it stays released";
+  fixture.Platform.MovePointer(90, 90);  // the move still carries the held button
+  Refresh();
+  EXPECT_TRUE(mouse.IsLeftButtonDown());
+  EXPECT_TRUE(mouse.LeftButtonWentDown());
+}
+
+TEST_F(BufferedMouseTest, APressAndReleaseWithinOneFrameLeavesNoEdge) {
+  fixture.Platform.MovePointer(100, 100);
+  Refresh();
+  fixture.Platform.PressLeft();
+  fixture.Platform.ReleaseLeft();
+  Refresh();
+  EXPECT_FALSE(mouse.LeftButtonWentDown());
+  EXPECT_FALSE(mouse.LeftButtonWentUp());
+}
+
+TEST(BufferedMouseWithoutWindowTest, ReportsNothing) {
+  CBufferedMouse mouse;
+  mouse.RefreshMouse();
+  mouse.RefreshMouse();
+  EXPECT_FALSE(mouse.IsLeftButtonDown());
+  EXPECT_FALSE(mouse.LeftButtonWentDown());
+}
+
+}  // namespace

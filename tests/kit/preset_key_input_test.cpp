@@ -1,0 +1,63 @@
+// Test support: the preset virtual keys over the scripted keyboard.
+#include "kit/preset_key_input.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/error_sink.h"
+#include "support/scripted_app_fixture.h"
+
+namespace {
+
+TEST(PresetKeyInputTest, APressCountsOnceAtThePollThatFirstSeesIt) {
+  CScriptedAppFixture fixture;
+  CPresetKeyInput keys(false);
+  // Esc's state at each poll, and whether that poll reports a new press.
+  const bool down[] = {false, true, true, false, true, false, false};
+  const bool newly[] = {false, true, false, false, true, false, false};
+  for (size_t i = 0; i < sizeof down; ++i) {
+    fixture.Platform.SetEscapeDown(down[i]);
+    keys.PollKeyboard();
+    EXPECT_EQ(down[i], keys.IsPressed(0)) << i;
+    EXPECT_EQ(newly[i], keys.IsNewlyPressed(0)) << i;
+  }
+}
+
+TEST(PresetKeyInputTest, KeysReadAsUpWithoutTheKeyboardFocus) {
+  CScriptedAppFixture fixture;
+  CPresetKeyInput keys(false);
+  CPresetKeyInput background(true);
+  fixture.Platform.SetKeyboardFocus(false);
+  fixture.Platform.SetEscapeDown(true);
+  keys.PollKeyboard();
+  background.PollKeyboard();
+  EXPECT_FALSE(keys.IsNewlyPressed(0));
+  EXPECT_TRUE(background.IsNewlyPressed(0));
+  fixture.Platform.SetKeyboardFocus(true);
+  keys.PollKeyboard();
+  EXPECT_TRUE(keys.IsNewlyPressed(0)) << "held while unfocused, seen when the focus comes";
+}
+
+TEST(PresetKeyInputTest, UnassignedVirtualKeysReadAsUp) {
+  CScriptedAppFixture fixture;
+  CPresetKeyInput keys(false);
+  fixture.Platform.SetEscapeDown(true);
+  keys.PollKeyboard();
+  for (const int key : {-1, 1, 31, 32, 1000}) {
+    EXPECT_FALSE(keys.IsPressed(key)) << key;
+    EXPECT_FALSE(keys.IsNewlyPressed(key)) << key;
+  }
+}
+
+TEST(PresetKeyInputTest, WithoutAWindowTheKeyboardFailsToOpenAndEveryKeyIsUp) {
+  CScriptedPlatform platform;
+  std::vector<std::string> errors;
+  SetKitErrorSinkForTesting([&](const std::string& text) { errors.push_back(text); });
+  CPresetKeyInput keys(false);
+  SetKitErrorSinkForTesting(nullptr);
+  platform.SetEscapeDown(true);
+  keys.PollKeyboard();
+  EXPECT_FALSE(keys.IsPressed(0));
+  EXPECT_EQ(1u, errors.size());
+}
+
+}  // namespace
