@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art_parameters.h"
@@ -38,7 +39,44 @@ PixelImage CatLayer(const PixelImage& base, EyeLook look) {
   return KeyedOverBackground(layer.get(), base, kCatBox.x, kCatBox.y, kKeyColour);
 }
 
-// The eye strip: for each look, the pixels where it differs from the open eyes; the key colour
+// The pixels of `box` that an eye frame paints: those where `look` differs from `open`, and the
+// unchanged ones they enclose (a pupil that stays put), so that each frame is one solid shape.
+std::vector<bool> PaintedArea(const PixelImage& look, const PixelImage& open, const PixelBox& box) {
+  const auto index = [&](int x, int y) { return static_cast<size_t>(y) * box.width + x; };
+  std::vector<bool> changed(static_cast<size_t>(box.width) * box.height, false);
+  for (int y = 0; y < box.height; ++y) {
+    for (int x = 0; x < box.width; ++x) {
+      changed[index(x, y)] = look.At(box.x + x, box.y + y) != open.At(box.x + x, box.y + y);
+    }
+  }
+  // Unchanged pixels that can be reached from the border stay transparent; the rest are holes.
+  std::vector<bool> outside(changed.size(), false);
+  std::vector<std::pair<int, int>> pending;
+  for (int x = 0; x < box.width; ++x) {
+    pending.emplace_back(x, 0);
+    pending.emplace_back(x, box.height - 1);
+  }
+  for (int y = 0; y < box.height; ++y) {
+    pending.emplace_back(0, y);
+    pending.emplace_back(box.width - 1, y);
+  }
+  while (!pending.empty()) {
+    const auto [x, y] = pending.back();
+    pending.pop_back();
+    if (x < 0 || y < 0 || x >= box.width || y >= box.height) continue;
+    if (outside[index(x, y)] || changed[index(x, y)]) continue;
+    outside[index(x, y)] = true;
+    pending.emplace_back(x + 1, y);
+    pending.emplace_back(x - 1, y);
+    pending.emplace_back(x, y + 1);
+    pending.emplace_back(x, y - 1);
+  }
+  std::vector<bool> painted(changed.size());
+  for (size_t i = 0; i < painted.size(); ++i) painted[i] = !outside[i];
+  return painted;
+}
+
+// The eye strip: for each look, the area where it differs from the open eyes; the key colour
 // everywhere else. `box` receives the rectangle of the window the frames cover.
 PixelImage EyeStrip(const PixelImage& base, const PixelImage& openCat, PixelBox& box) {
   const EyeLook looks[] = {EyeLook::kHalfClosed, EyeLook::kClosed, EyeLook::kWide};
@@ -65,11 +103,11 @@ PixelImage EyeStrip(const PixelImage& base, const PixelImage& openCat, PixelBox&
   box = PixelBox{left - 1, top - 1, right - left + 3, bottom - top + 3};
   PixelImage strip(box.width, 3 * box.height, kKeyColour);
   for (size_t frame = 0; frame < shown.size(); ++frame) {
+    const std::vector<bool> painted = PaintedArea(shown[frame], open, box);
     for (int y = 0; y < box.height; ++y) {
       for (int x = 0; x < box.width; ++x) {
-        const Rgb want = shown[frame].At(box.x + x, box.y + y);
-        if (want != open.At(box.x + x, box.y + y)) {
-          strip.At(x, static_cast<int>(frame) * box.height + y) = want;
+        if (painted[static_cast<size_t>(y) * box.width + x]) {
+          strip.At(x, static_cast<int>(frame) * box.height + y) = shown[frame].At(box.x + x, box.y + y);
         }
       }
     }

@@ -83,14 +83,14 @@ void DrawRoundWindow(cairo_t* cr) {
   cairo_arc(cr, x, y, r, 0, 2 * M_PI);
   cairo_clip(cr);
   // The shadow of bamboo outside falls on the paper.
-  const Colour shadow = Hex(0xC9A06A);
+  const Colour shadow = Hex(0xC29558);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   const double stems[][3] = {{x + 34, 4.0, 0.05}, {x + 52, 3.2, -0.04}, {x - 60, 3.0, 0.03}};
   for (const auto& s : stems) {
     cairo_move_to(cr, s[0], y + r);
     cairo_line_to(cr, s[0] + s[2] * 2 * r, y - r);
     cairo_set_line_width(cr, s[1]);
-    SetColour(cr, shadow, 0.55);
+    SetColour(cr, shadow, 0.75);
     cairo_stroke(cr);
   }
   SeededRandom random(kSeed + 20);
@@ -106,7 +106,7 @@ void DrawRoundWindow(cairo_t* cr) {
     QuadraticTo(cr, 12, -4.5, 24, 0);
     QuadraticTo(cr, 12, 4.5, 0, 0);
     cairo_restore(cr);
-    SetColour(cr, shadow, 0.5);
+    SetColour(cr, shadow, 0.7);
     cairo_fill(cr);
   }
   // The lattice.
