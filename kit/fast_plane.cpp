@@ -70,7 +70,7 @@ int CFastPlane::BlitFrom(int kind, CSurfaceInfo* source, const BlitParams& param
   SDL_Rect from = ToSdl(placement->source);
   SDL_Rect to = ToSdl(placement->dest);
 
-  int failed;
+  bool failed;
   if (!params.DestSize) {
     // A copy reads the plain pixels (even of a keyed plane); a colour-key copy its keyed view.
     SDL_Surface* pixels = kind == kBlitCopy ? source->Surface() : source->KeyedSurface();
