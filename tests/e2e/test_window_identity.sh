@@ -23,6 +23,18 @@ kill -TERM "$MEKURI_PID"
 wait_for_exit "$MEKURI_PID"
 check "first program ends" 0 "$EXIT_STATUS"
 
+# An AppName in code page 932, as the original settings files hold it: shown as UTF-8.
+folder=$(make_folder shift-jis $'#AppName \x83\x81\x83\x4e\x83\x8a' "#size_x 100" "#size_y 100")
+start_mekuri "$folder"
+window=$(wait_for_window "$MEKURI_PID")
+check "caption from code page 932" "$(printf '%s' 'メクリ' | od -An -tx1 | tr -d ' \n')" \
+  "$("$X_PROBE" property-hex "$window" _NET_WM_NAME)"
+check "class from code page 932" "$(printf '%s\0%s\0' 'メクリ' 'メクリ' | od -An -tx1 | tr -d ' \n')" \
+  "$("$X_PROBE" property-hex "$window" WM_CLASS)"
+kill -TERM "$MEKURI_PID"
+wait_for_exit "$MEKURI_PID"
+check "code page 932 program ends" 0 "$EXIT_STATUS"
+
 # Without config.ini: the default caption "ウィンドウ" and class "GameKitApplication.".
 folder=$(make_folder unnamed)
 start_mekuri "$folder"
