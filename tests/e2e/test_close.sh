@@ -4,18 +4,22 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 folder=$(make_folder closing "#AppName Closing" "#size_x 200" "#size_y 150" "#FPS 60")
 
-# Esc needs the keyboard focus, which under bare Xvfb the test gives the window itself (SDL takes
-# a focus change in a moment after it comes). The keyboard is read once per frame, so the key is
-# held down for a few frames, as a hand does, not tapped within one.
+# Esc needs the keyboard focus, which under bare Xvfb the test gives the window itself; SDL takes a
+# focus change only a moment after it comes, so the press is repeated until the program has seen
+# one. The keyboard is read once per frame, so the key is held down for several frames, as a hand
+# does, not tapped within one.
 start_mekuri "$folder"
 window=$(wait_for_window "$MEKURI_PID")
 wait_for_viewable "$window"
 xdotool mousemove --window "$window" 100 75
 xdotool windowfocus --sync "$window"
-sleep 0.4
-xdotool keydown Escape
-sleep 0.1
-xdotool keyup Escape
+for _ in $(seq 20); do
+  sleep 0.1
+  xdotool keydown Escape
+  sleep 0.15
+  xdotool keyup Escape
+  kill -0 "$MEKURI_PID" 2>/dev/null || break
+done
 wait_for_exit "$MEKURI_PID" 5
 check "Esc ends it" 0 "$EXIT_STATUS"
 

@@ -11,9 +11,14 @@ y=$(xwininfo_value "$window" 'Absolute upper-left Y')
 xdotool mousemove 5 5
 sleep 0.2
 check "cursor shown outside the window" 1 "$("$X_PROBE" cursor-hidden >/dev/null; echo $?)"
+# SDL puts its blank cursor on the window when it sees the pointer come in.
 xdotool mousemove $((x + 150)) $((y + 100))
-sleep 0.2
-check "cursor hidden over the window" 0 "$("$X_PROBE" cursor-hidden >/dev/null; echo $?)"
+hidden=1
+for _ in $(seq 60); do
+  sleep 0.05
+  if "$X_PROBE" cursor-hidden >/dev/null; then hidden=0; break; fi
+done
+check "cursor hidden over the window" 0 "$hidden"
 kill -TERM "$MEKURI_PID"
 wait_for_exit "$MEKURI_PID"
 check "ends" 0 "$EXIT_STATUS"
