@@ -1,5 +1,5 @@
-# Test support: the ways the program ends, each with exit status 0: Esc, the close box's
-# WM_DELETE_WINDOW, SIGTERM and SIGINT.
+# Application shell: end-to-end tests of the ways the program ends, each with exit status 0: Esc,
+# the close box's WM_DELETE_WINDOW, SIGTERM and SIGINT.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 folder=$(make_folder closing "#AppName Closing" "#size_x 200" "#size_y 150" "#FPS 60")

@@ -1,4 +1,5 @@
-# Test support: the system cursor is hidden over the program's window, and shown elsewhere.
+# Application shell: end-to-end tests of the system cursor: hidden over the program's window,
+# shown elsewhere.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 folder=$(make_folder cursor "#size_x 300" "#size_y 200" "#FPS 60")

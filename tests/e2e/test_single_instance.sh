@@ -1,6 +1,6 @@
-# Test support: one instance per executable path and user. A second start raises the first
-# instance's window and returns 0 at once, without a window; a copy at another path runs beside
-# it; after SIGKILL of the first instance the lock is free again.
+# Application shell: end-to-end tests of the single instance per executable path and user. A
+# second start raises the first instance's window and returns 0 at once, without a window; a copy
+# at another path runs beside it; after SIGKILL of the first instance the lock is free again.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 folder=$(make_folder single "#AppName Single" "#size_x 200" "#size_y 150" "#FPS 60")
@@ -21,7 +21,9 @@ start_mekuri "$folder"
 second=$MEKURI_PID
 wait_for_exit "$second" 5
 check "second start returns 0" 0 "$EXIT_STATUS"
-check "second start returns at once" yes "$([ $((SECONDS - started)) -le 2 ] && echo yes || echo no)"
+quick=no
+[ $((SECONDS - started)) -le 2 ] && quick=yes
+check "second start returns at once" yes "$quick"
 check "second start made no window" "" "$(window_of "$second")"
 raised=no
 for _ in $(seq 40); do
@@ -36,7 +38,9 @@ check "first instance still runs" yes "$alive"
 cp "$MEKURI" "$WORK/mekuri-copy"
 start_mekuri "$folder" "$WORK/mekuri-copy"
 copy=$MEKURI_PID
-check "a copy elsewhere opens its window" yes "$(wait_for_window "$copy" >/dev/null && echo yes || echo no)"
+opened=no
+wait_for_window "$copy" >/dev/null && opened=yes
+check "a copy elsewhere opens its window" yes "$opened"
 kill -TERM "$copy"
 wait_for_exit "$copy"
 check "the copy ends" 0 "$EXIT_STATUS"
@@ -46,7 +50,9 @@ kill -KILL "$first"
 wait "$first" 2>/dev/null || true
 start_mekuri "$folder"
 third=$MEKURI_PID
-check "a start after SIGKILL opens its window" yes "$(wait_for_window "$third" >/dev/null && echo yes || echo no)"
+opened=no
+wait_for_window "$third" >/dev/null && opened=yes
+check "a start after SIGKILL opens its window" yes "$opened"
 kill -TERM "$third"
 wait_for_exit "$third"
 check "it ends" 0 "$EXIT_STATUS"

@@ -1,6 +1,6 @@
-# Test support: the client size and the centred position, and a window that is shown only by the
-# display set-up. Under bare Xvfb there is no window manager, hence no frame: the outer corner is
-# the client area's corner, and the centre rule can be checked to the pixel.
+# Application shell: end-to-end tests of the client size and the centred position, and of a
+# window that only the display set-up shows. Under bare Xvfb there is no window manager, hence no
+# frame: the outer corner is the client area's corner, and the centre rule holds to the pixel.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 

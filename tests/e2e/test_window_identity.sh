@@ -1,5 +1,5 @@
-# Test support: the window's caption, class, icon and style for a set AppName and without
-# config.ini.
+# Application shell: end-to-end tests of the window's caption, class, icon and style, for a set
+# AppName (plain and in code page 932) and without config.ini.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
@@ -15,7 +15,8 @@ check "the icon MAIN, 32 x 32" "yes" \
   "$(xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' && echo yes || echo no)"
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 fixed=no
-if grep -q 'minimum size: 320 by 200' <<<"$hints" && grep -q 'maximum size: 320 by 200' <<<"$hints"; then
+if grep -q 'minimum size: 320 by 200' <<<"$hints" &&
+  grep -q 'maximum size: 320 by 200' <<<"$hints"; then
   fixed=yes
 fi
 check "not resizable (minimum = maximum size)" yes "$fixed"

@@ -1,4 +1,4 @@
-// Test support: CBufferedMouse over the scripted platform's window messages.
+// Game kit: tests of CBufferedMouse over the scripted platform's window messages.
 #include "kit/buffered_mouse.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Test support: window texts to UTF-8.
+// Game kit: tests of window texts to UTF-8.
 #include "kit/caption_text.h"
 
 #include <gtest/gtest.h>

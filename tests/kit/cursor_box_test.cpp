@@ -1,4 +1,4 @@
-// Test support: the cursor box in window-relative terms.
+// Game kit: tests of the cursor box in window-relative terms.
 #include "kit/cursor_box.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Test support: CFastDraw, the display set-up, the back plane and its presentation.
+// Game kit: tests of CFastDraw, the display set-up, the back plane and its presentation.
 #include "kit/fast_draw.h"
 
 #include <gtest/gtest.h>

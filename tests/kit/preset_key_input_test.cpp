@@ -1,4 +1,4 @@
-// Test support: the preset virtual keys over the scripted keyboard.
+// Game kit: tests of the preset virtual keys over the scripted keyboard.
 #include "kit/preset_key_input.h"
 
 #include <gtest/gtest.h>

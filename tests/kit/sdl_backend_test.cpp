@@ -1,5 +1,6 @@
-// Test support: the SDL backend itself, on SDL's dummy video driver (the tests' environment sets
-// SDL_VIDEODRIVER=dummy): a window's whole life through the seam, with a present and a cursor box.
+// Game kit: tests of the SDL backend itself, on SDL's dummy video driver (the tests' environment
+// sets SDL_VIDEODRIVER=dummy): a window's whole life through the seam, with presents and a cursor
+// box.
 #include "kit/sdl_backend.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Test support: the single-instance lock, its private directory and its raise channel.
+// Game kit: tests of the single-instance lock, its private directory and its raise channel.
 #include "kit/single_instance_mutex.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Test support: the window-system calls of the system, over the scripted platform.
+// Game kit: tests of the window-system calls of the system, over the scripted platform.
 #include "kit/system_calls.h"
 
 #include <gtest/gtest.h>

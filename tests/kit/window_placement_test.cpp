@@ -1,4 +1,4 @@
-// Test support: the centred window position.
+// Game kit: tests of the centred window position.
 #include "kit/window_placement.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Test support: CWindow, its creation, its hook chain and its posted messages.
+// Game kit: tests of CWindow, its creation, its hook chain and its posted messages.
 #include "kit/window.h"
 
 #include <gtest/gtest.h>

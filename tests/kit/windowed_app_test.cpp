@@ -1,4 +1,4 @@
-// Test support: CWindowedApp, the application thread's course and its message pump.
+// Game kit: tests of CWindowedApp, the application thread's course and its message pump.
 #include "kit/windowed_app.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Test support: kit threads, StartThread and the thread registry.
+// Game kit: tests of kit threads, StartThread and the thread registry.
 #include "kit/worker_thread.h"
 
 #include <gtest/gtest.h>

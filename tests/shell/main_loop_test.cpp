@@ -1,5 +1,5 @@
-// Test support: CMekuriFrame's MainLoop and the application's course around it, run on the
-// application thread under the scripted platform, with a probe scene.
+// Application shell: tests of CMekuriFrame's MainLoop and the application's course around it,
+// run on the application thread under the scripted platform, with a probe scene.
 #include <gtest/gtest.h>
 
 #include <algorithm>

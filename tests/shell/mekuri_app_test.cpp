@@ -1,4 +1,4 @@
-// Test support: CMekuriApp, its window settings and its close query.
+// Application shell: tests of CMekuriApp, its window settings and its close query.
 #include "shell/mekuri_app.h"
 
 #include <gtest/gtest.h>

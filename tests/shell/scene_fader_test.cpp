@@ -1,4 +1,4 @@
-// Test support: CSceneFader, the scene drawer.
+// Application shell: tests of CSceneFader, the scene drawer.
 #include "shell/scene_fader.h"
 
 #include <gtest/gtest.h>

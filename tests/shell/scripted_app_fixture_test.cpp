@@ -1,4 +1,4 @@
-// Test support: what the scene's tests rely on from the frame fixture.
+// Application shell: tests of what the scene's tests rely on from the frame fixture.
 #include "support/scripted_app_fixture.h"
 
 #include <gtest/gtest.h>

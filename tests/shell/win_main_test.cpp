@@ -1,5 +1,5 @@
-// Test support: WinMain, the whole program on the scripted platform, as one instance and as a
-// second start.
+// Application shell: tests of WinMain, the whole program on the scripted platform, as one
+// instance and as a second start.
 #include "kit/win_main.h"
 
 #include <gtest/gtest.h>
