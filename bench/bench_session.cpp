@@ -1,0 +1,72 @@
+// Benchmarks: the program's frame, pass by pass.
+#include "bench/bench_session.h"
+
+#include "bench/program_module.h"
+#include "kit/system_calls.h"
+#include "kit/window_messages.h"
+#include "kit/win_main.h"
+#include "scene/mekuri_scene_maker.h"
+#include "shell/config_settings.h"
+
+namespace {
+
+constexpr int kEscapeKey = 0;
+
+}  // namespace
+
+CBenchSession::CBenchSession(uint32_t framesPerSecond)
+    : startup_(new CAppStartup(ProgramModule(), nullptr, "", SW_SHOWDEFAULT)),
+      app_(new CMekuriApp) {
+  SelectConfigFile("Resource/config.ini");
+  if (app_->SetUpWindowOnThisThread() != 0) return;
+  frame_.reset(new CMekuriFrame());
+  frame_->RecordCurrentApplication();
+
+  // MainLoop's set-up, but for the frame rate.
+  const int32_t sizeY = GetConfigInt("size_y", 0);
+  const int32_t sizeX = GetConfigInt("size_x", 0);
+  frame_->Display->ApplyDisplaySettings(false, sizeX, sizeY, 0);
+  frame_->FrameTimer.SetFrameRate(framesPerSecond);
+  {
+    CRefPtr<CSceneMaker> maker(new CMekuriSceneMaker(frame_.get()), true);
+    frame_->SceneStack.SetSceneMaker(maker);
+  }
+  frame_->SceneStack.RequestJump(0);
+  frame_->SceneDrawer.AttachDraw(frame_->Display.Get());
+  frame_->SceneDrawer.SceneStack = CRefPtr<CSceneStack>(&frame_->SceneStack, false);
+}
+
+CBenchSession::~CBenchSession() {
+  if (frame_ != nullptr) {
+    frame_.reset();
+    app_->FinishApp();
+  }
+  app_->TearDownWindowOnThisThread();
+  app_.reset();
+  startup_.reset();
+}
+
+bool CBenchSession::RunProgramPass() {
+  CMekuriFrame& frame = *frame_;
+  if (!frame.PumpAndContinue()) return false;
+  frame.FrameTimer.WaitForNextFrame();
+  frame.KeyInput.PollKeyboard();
+  if (frame.KeyInput.IsNewlyPressed(kEscapeKey)) {
+    SendMessageA(frame.GetCurrentApplication()->GetWindowHandle(), WM_CLOSE, 0, 0);
+  }
+  {
+    CRefPtr<CFastPlane> target(frame.Display->GetBackPlane(), false);
+    frame.SceneStack.RunUpdatePass(&target);
+  }
+  if (frame.FrameTimer.ShouldSkipDrawing()) return true;
+  frame.Display->GetBackPlane()->FillPlane(nullptr);
+  frame.SceneDrawer.DrawFrame();
+  frame.Display->PresentBackPlane(nullptr, true);
+  return true;
+}
+
+void CBenchSession::RunBarePass() {
+  CMekuriFrame& frame = *frame_;
+  frame.Display->GetBackPlane()->FillPlane(nullptr);
+  frame.Display->PresentBackPlane(nullptr, true);
+}
