@@ -1,0 +1,19 @@
+// Page-peel scene: 32-bit two's-complement arithmetic that wraps instead of overflowing.
+//
+// Positions and rectangles come from settings and the pointer and may lie anywhere in int32, so
+// sums and products are taken modulo 2^32 through unsigned arithmetic and read back as signed.
+#pragma once
+
+#include <cstdint>
+
+inline int32_t WrapAdd(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+inline int32_t WrapSub(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+inline int32_t WrapMul(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}

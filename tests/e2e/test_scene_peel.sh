@@ -1,0 +1,74 @@
+# Page-peel scene: the real program on the real Resource/. The first picture; a peel along the key
+# frames' path and back, row by row; the cursor box under relative motion; the release.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/scene_pictures.sh"
+start_xvfb
+scene_folder peel
+prepare_rows
+start_mekuri "$FOLDER"
+window=$(wait_for_window "$MEKURI_PID")
+wait_for_viewable "$window"
+client_area "$window"
+
+# No blink comes in the first five seconds, so the whole picture is compared, eyes included.
+move_to 100 120
+expected_picture "$WORK/first.miff" 0 0 100 120
+check "first picture: base, Lc image, sheet frame 1, open hand at the pointer" 0 \
+  "$(wait_for_picture "$WORK/first.miff" whole)"
+
+gx=$(corner_x 1)
+gy=$(corner_y 1)
+move_to "$gx" "$gy"
+expected_picture "$WORK/hover.miff" 0 1 "$gx" "$gy"
+check "the hand over the grab point" 0 "$(wait_for_picture "$WORK/hover.miff" mask)"
+
+# With the pointer held on key frame n's corner the drag settles on drag index n - 1 (within 1 to
+# LastFrame - 1) and holds, showing row n - 1; at key frame 3 it settles on index 1, which
+# compares the same entries as index 2, and shows row 1.
+last=$(setting MekuriCount)
+xdotool mousedown 1
+check "pressed on the grab point: sheet frame 1" 0 "$(wait_for_row 0)"
+for ((n = 3; n <= last; n++)); do
+  row=$((n - 1))
+  [ "$n" -eq 3 ] && row=1
+  [ "$row" -gt $((last - 2)) ] && row=$((last - 2))
+  move_to "$(corner_x "$n")" "$(corner_y "$n")"
+  check "peeling, pointer at key frame $n: row $row" "$row" "$(wait_for_row "$row")"
+done
+for ((n = last - 1; n >= 2; n--)); do
+  row=$((n - 1))
+  [ "$n" -eq 2 ] && row=0
+  move_to "$(corner_x "$n")" "$(corner_y "$n")"
+  check "back, pointer at key frame $n: row $row" "$row" "$(wait_for_row "$row")"
+done
+
+# Relative motion stays inside the box spanned by the corners of the two neighbouring key frames
+# (right and bottom exclusive). At key frame 6 the drag index is 5: key frames 5 and 7.
+inside_box() {
+  local x y
+  read -r x y < <(client_pointer)
+  local left=$(corner_x 5) right=$(corner_x 7) top=$(corner_y 7) bottom=$(corner_y 5)
+  if [ "$x" -ge "$left" ] && [ "$x" -lt "$right" ] && [ "$y" -ge "$top" ] && [ "$y" -lt "$bottom" ]
+  then echo inside; else echo "outside at ($x, $y)"; fi
+}
+for move in "300 300" "-300 -300" "300 -300" "-300 300"; do
+  move_to "$(corner_x 6)" "$(corner_y 6)"
+  wait_for_row 5 >/dev/null
+  xdotool mousemove_relative -- $move
+  check "relative move by ($move) while dragging stays in the box" inside "$(inside_box)"
+done
+
+move_to "$(corner_x 6)" "$(corner_y 6)"
+wait_for_row 5 >/dev/null
+xdotool mouseup 1
+read -r px py < <(client_pointer)
+expected_picture "$WORK/released.miff" 0 0 "$px" "$py"
+check "released: sheet frame 1 and the open hand" 0 "$(wait_for_picture "$WORK/released.miff" mask)"
+xdotool mousemove_relative -- 200 200
+read -r qx qy < <(client_pointer)
+check "released: the pointer is free" "$((px + 200)) $((py + 200))" "$qx $qy"
+
+kill -TERM "$MEKURI_PID"
+wait_for_exit "$MEKURI_PID"
+check "ends" 0 "$EXIT_STATUS"
+finish
