@@ -1,6 +1,8 @@
 // Benchmarks: the program's frame, pass by pass.
 #include "bench/bench_session.h"
 
+#include <ctime>
+
 #include "bench/program_module.h"
 #include "kit/system_calls.h"
 #include "kit/window_messages.h"
@@ -11,6 +13,27 @@
 namespace {
 
 constexpr int kEscapeKey = 0;
+
+uint64_t ThreadCpuNs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<uint64_t>(now.tv_sec) * 1000000000u + static_cast<uint64_t>(now.tv_nsec);
+}
+
+// Adds the CPU time since the last mark to one step.
+class CStepClock {
+ public:
+  explicit CStepClock(PassSteps& steps) : steps_(steps), mark_(ThreadCpuNs()) {}
+  void Mark(PassSteps::Step step) {
+    const uint64_t now = ThreadCpuNs();
+    steps_.cpuNs[step] += now - mark_;
+    mark_ = now;
+  }
+
+ private:
+  PassSteps& steps_;
+  uint64_t mark_;
+};
 
 }  // namespace
 
@@ -62,6 +85,40 @@ bool CBenchSession::RunProgramPass() {
   frame.Display->GetBackPlane()->FillPlane(nullptr);
   frame.SceneDrawer.DrawFrame();
   frame.Display->PresentBackPlane(nullptr, true);
+  return true;
+}
+
+const char* PassSteps::Name(int step) {
+  static const char* const names[StepCount] = {"pump",  "frame wait and keyboard", "update pass",
+                                               "clear", "scene drawing",           "present"};
+  return step >= 0 && step < StepCount ? names[step] : "";
+}
+
+bool CBenchSession::RunProgramPass(PassSteps& steps) {
+  CMekuriFrame& frame = *frame_;
+  CStepClock clock(steps);
+  ++steps.passes;
+  const bool goOn = frame.PumpAndContinue();
+  clock.Mark(PassSteps::Pump);
+  if (!goOn) return false;
+  frame.FrameTimer.WaitForNextFrame();
+  frame.KeyInput.PollKeyboard();
+  if (frame.KeyInput.IsNewlyPressed(kEscapeKey)) {
+    SendMessageA(frame.GetCurrentApplication()->GetWindowHandle(), WM_CLOSE, 0, 0);
+  }
+  clock.Mark(PassSteps::WaitAndKeys);
+  {
+    CRefPtr<CFastPlane> target(frame.Display->GetBackPlane(), false);
+    frame.SceneStack.RunUpdatePass(&target);
+  }
+  clock.Mark(PassSteps::Update);
+  if (frame.FrameTimer.ShouldSkipDrawing()) return true;
+  frame.Display->GetBackPlane()->FillPlane(nullptr);
+  clock.Mark(PassSteps::Clear);
+  frame.SceneDrawer.DrawFrame();
+  clock.Mark(PassSteps::Draw);
+  frame.Display->PresentBackPlane(nullptr, true);
+  clock.Mark(PassSteps::Present);
   return true;
 }
 

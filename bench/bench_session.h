@@ -15,6 +15,14 @@
 #include "shell/mekuri_app.h"
 #include "shell/mekuri_frame.h"
 
+// CPU time of each step of a pass, in ns of the calling thread's CPU clock, summed over passes.
+struct PassSteps {
+  enum Step { Pump, WaitAndKeys, Update, Clear, Draw, Present, StepCount };
+  static const char* Name(int step);
+  uint64_t cpuNs[StepCount] = {};
+  uint64_t passes = 0;
+};
+
 class CBenchSession {
  public:
   // `framesPerSecond` 0: unpaced.
@@ -29,6 +37,8 @@ class CBenchSession {
   // One pass of the program's loop: pump, frame wait, keyboard and Esc, update pass, and unless
   // the frame is late: clear, scene drawing, present. False once the pump reports a stop.
   bool RunProgramPass();
+  // The same pass, with the CPU time of each step added to `steps`.
+  bool RunProgramPass(PassSteps& steps);
 
   // One pass of a bare loop on the same display: clear the back plane and present it.
   void RunBarePass();

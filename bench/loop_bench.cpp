@@ -126,6 +126,15 @@ int FrameCost(uint64_t pairs) {
   ReportInfo("1", "frame CPU, bare loop", bareCpu / frames * 1e6, "us");
   ReportInfo("1", "frame wall time, program loop", programWall / frames * 1e6, "us");
   ReportInfo("1", "frame wall time, bare loop", bareWall / frames * 1e6, "us");
+
+  // Where a program pass spends its CPU time, over one more round of the drag.
+  PassSteps steps;
+  for (uint64_t i = 0; i < block; ++i) session.RunProgramPass(steps);
+  for (int step = 0; step < PassSteps::StepCount; ++step) {
+    ReportInfo("1", std::string("program pass: ") + PassSteps::Name(step),
+               static_cast<double>(steps.cpuNs[step]) / static_cast<double>(steps.passes) / 1e3,
+               "us");
+  }
   return 0;
 }
 
