@@ -112,6 +112,14 @@ int main(int argc, char** argv) {
   spriteParams.Position = KitPoint{126, 82};
   spriteParams.SourceRect = KitRect{0, 0, 388, 316};
 
+  CPlane base;
+  base->LoadImageFile("Resource/Demo_Base.bmp");
+  BlitParams baseParams;
+  baseParams.Position = KitPoint{0, 0};
+  benchmark::RegisterBenchmark("copy blit of the base picture", [&](benchmark::State& state) {
+    for (auto _ : state) back.BlitFrom(kBlitCopy, base->SurfaceOf(), baseParams, nullptr);
+  });
+
   benchmark::RegisterBenchmark("memcpy of the back plane's bytes", [&](benchmark::State& state) {
     for (auto _ : state) {
       std::memcpy(to.data(), from.data(), planeBytes);
@@ -164,6 +172,8 @@ int main(int argc, char** argv) {
   ReportInfo("2", "memcpy of the back plane's bytes", copy / 1e3, "us");
   ReportInfo("2", "scene Paint, mid-drag (plain)", cpu("scene Paint, mid-drag (plain)") / 1e3, "us");
   ReportInfo("2", "scene Paint, mid-drag (RLE)", cpu("scene Paint, mid-drag (RLE)") / 1e3, "us");
+  ReportInfo("2", "copy blit of the base picture (640x480)",
+             cpu("copy blit of the base picture") / 1e3, "us");
   ReportInfo("1", "clear of the back plane", cpu("clear of the back plane") / 1e3, "us");
   ReportInfo("1", "present of the back plane (CPU)", cpu("present of the back plane") / 1e3, "us");
   ReportInfo("1", "colour-key blit 388x316 (plain)",

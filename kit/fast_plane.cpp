@@ -48,8 +48,7 @@ void CFastPlane::FillPlane(const KitRect* rect) {
   const KitRect whole{0, 0, size.width, size.height};
   const std::optional<KitRect> area = ClipToPlane(rect ? *rect : whole, size);
   if (!area) return;
-  const SDL_Rect sdlArea = ToSdl(*area);
-  SDL_FillRect(surface_.Surface(), &sdlArea, 0);
+  FillPlanePixels(surface_.Surface(), ToSdl(*area), 0);
   surface_.PixelsChanged();
 }
 
@@ -71,9 +70,18 @@ int CFastPlane::BlitFrom(int kind, CSurfaceInfo* source, const BlitParams& param
   SDL_Rect to = ToSdl(placement->dest);
 
   bool failed;
-  if (!params.DestSize) {
-    // A copy reads the plain pixels (even of a keyed plane); a colour-key copy its keyed view.
-    SDL_Surface* pixels = kind == kBlitCopy ? source->Surface() : source->KeyedSurface();
+  if (!params.DestSize && kind == kBlitCopy && source->Surface() != surface_.Surface()) {
+    // Both planes hold the planes' format and the placement lies inside both.
+    CopyPlanePixels(source->Surface(), from, surface_.Surface(), to.x, to.y);
+    failed = false;
+  } else if (!params.DestSize) {
+    // A copy reads the plain pixels (even of a keyed plane); a colour-key copy a keyed view.
+    SDL_Surface* pixels = source->Surface();
+    if (kind == kBlitColorKey) {
+      int32_t viewTop = 0;
+      pixels = source->KeyedRows(from.y, from.h, viewTop);
+      from.y -= viewTop;
+    }
     failed = pixels == nullptr || SDL_BlitSurface(pixels, &from, surface_.Surface(), &to) != 0;
   } else {
     // Stretching changes a surface's blit settings for good, so it goes through a view of its own.

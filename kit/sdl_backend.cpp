@@ -4,12 +4,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <string>
 
 #include "kit/cursor_box.h"
 #include "kit/error_sink.h"
+#include "kit/plane_surface.h"
 #include "kit/surface_info.h"
 
 namespace {
@@ -147,8 +149,18 @@ class CSdlBackend final : public IPlatformBackend {
     if (part != nullptr) {
       area = SDL_Rect{part->left, part->top, part->right - part->left, part->bottom - part->top};
     }
-    SDL_Rect at = area;
-    SDL_BlitSurface(source, &area, target, &at);
+    if (target->format->format == kPlanePixelFormat && !SDL_MUSTLOCK(target)) {
+      // The usual case: the window's pixels are in the planes' format, so a plain copy does it,
+      // with the stores kept in the cache for the window system to read.
+      const SDL_Rect common{0, 0, std::min(source->w, target->w), std::min(source->h, target->h)};
+      SDL_Rect copied;
+      if (SDL_IntersectRect(&area, &common, &copied) == SDL_TRUE) {
+        CopyPlanePixels(source, copied, target, copied.x, copied.y);
+      }
+    } else {
+      SDL_Rect at = area;
+      SDL_BlitSurface(source, &area, target, &at);
+    }
     SDL_UpdateWindowSurface(window);
   }
 

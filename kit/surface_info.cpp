@@ -7,7 +7,7 @@
 
 namespace {
 
-std::atomic<bool> g_colorKeyRle{false};
+std::atomic<bool> g_colorKeyRle{true};
 
 uint32_t* PixelAt(SDL_Surface* surface, int32_t x, int32_t y) {
   auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
@@ -66,9 +66,32 @@ SDL_Surface* CSurfaceInfo::KeyedSurface() {
   return keyed_;
 }
 
+SDL_Surface* CSurfaceInfo::KeyedRows(int32_t top, int32_t height, int32_t& viewTop) {
+  viewTop = 0;
+  SDL_Surface* whole = KeyedSurface();
+  // From the first row the whole view costs nothing extra: SDL stops after the rows it needs.
+  if (whole == nullptr || !keyedRle_ || top <= 0) return whole;
+  for (const KeyedBand& band : bands_) {
+    if (band.top == top && band.height == height) {
+      viewTop = top;
+      return band.view;
+    }
+  }
+  if (bands_.size() >= kMaxKeyedBands) return whole;
+  SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+      PixelAt(surface_, 0, top), surface_->w, height, 32, surface_->pitch, kPlanePixelFormat);
+  if (view == nullptr) return whole;
+  SDL_SetColorKey(view, SDL_TRUE | SDL_RLEACCEL, transparent_);
+  bands_.push_back({top, height, view});
+  viewTop = top;
+  return view;
+}
+
 void CSurfaceInfo::PixelsChanged() { DropKeyedView(); }
 
 void CSurfaceInfo::DropKeyedView() {
+  for (const KeyedBand& band : bands_) SDL_FreeSurface(band.view);
+  bands_.clear();
   if (keyed_ != nullptr) SDL_FreeSurface(keyed_);
   keyed_ = nullptr;
 }
