@@ -29,6 +29,10 @@ class CSdlBackend final : public IPlatformBackend {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SIGTERM and SIGINT are the kit's: they end the program through the close path.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The kit reads keys, never text, so the X input method's compose table is of no use; Xlib
+    // parses the locale's one (thousands of lines) at every video start, a good part of the
+    // program's start-up. An empty table instead, unless the user has chosen one.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     // SDL reads the X11 class name only from the environment, once, when video starts.
     if (!windowClassSet_ && !windowClass.empty()) {
       setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 1);

@@ -69,8 +69,10 @@ SDL_Surface* CSurfaceInfo::KeyedSurface() {
 SDL_Surface* CSurfaceInfo::KeyedRows(int32_t top, int32_t height, int32_t& viewTop) {
   viewTop = 0;
   SDL_Surface* whole = KeyedSurface();
-  // From the first row the whole view costs nothing extra: SDL stops after the rows it needs.
-  if (whole == nullptr || !keyedRle_ || top <= 0) return whole;
+  // A band from the first row would blit no faster through a view of its own (SDL stops after
+  // the rows it needs), but the whole view is encoded whole on its first blit, so a tall strip
+  // gets band views from every row, the first one included.
+  if (whole == nullptr || !keyedRle_ || (top == 0 && height >= surface_->h)) return whole;
   for (const KeyedBand& band : bands_) {
     if (band.top == top && band.height == height) {
       viewTop = top;

@@ -51,11 +51,12 @@ class CSurfaceInfo {
   // The kit's colour-keyed view of the same pixels, with the transparent colour as its key; made
   // on first use and kept until the pixels or the transparent colour change. nullptr without image.
   SDL_Surface* KeyedSurface();
-  // A keyed view for a blit of rows `top` to `top + height` (inside the image): with RLE, a view
-  // of those rows alone, because SDL walks an RLE view from its first row on every blit, so a
-  // frame low in a tall strip would cost as much as every row above it; otherwise, and once a
-  // plane has kMaxKeyedBands such views, the whole keyed view. `viewTop` is the image row at the
-  // top of the view that comes back. Kept until the keyed view goes.
+  // A keyed view for a blit of rows `top` to `top + height` (inside the image): with RLE and
+  // fewer rows than the image, a view of those rows alone, because SDL walks an RLE view from its
+  // first row on every blit (a frame low in a tall strip would cost as much as every row above
+  // it) and encodes a whole view on its first blit; otherwise, and once a plane has
+  // kMaxKeyedBands such views, the whole keyed view. `viewTop` is the image row at the top of
+  // the view that comes back. Kept until the keyed view goes.
   SDL_Surface* KeyedRows(int32_t top, int32_t height, int32_t& viewTop);
   // Tells the surface that its pixels were written through Surface() (by a blit, a fill or the
   // display), so that the keyed view is made anew from them.
