@@ -98,6 +98,11 @@ void CBenchBackend::PresentPixels(PlatformWindowId window, const CSurfaceInfo& p
   if (presentHook_) presentHook_(presents_);
 }
 
+WindowPixels CBenchBackend::LendWindowPixels(PlatformWindowId window, KitSize size,
+                                             CSurfaceInfo& pixels) {
+  return sdl_.LendWindowPixels(window, size, pixels);
+}
+
 void CBenchBackend::ConfineCursor(PlatformWindowId window, const KitRect* screenBox) {
   sdl_.ConfineCursor(window, screenBox);
 }

@@ -54,6 +54,8 @@ class CBenchBackend final : public IPlatformBackend {
   bool PollEvent(PlatformEvent& event) override;
   void PresentPixels(PlatformWindowId window, const CSurfaceInfo& pixels,
                      const KitRect* part) override;
+  WindowPixels LendWindowPixels(PlatformWindowId window, KitSize size,
+                                CSurfaceInfo& pixels) override;
   void ConfineCursor(PlatformWindowId window, const KitRect* screenBox) override;
   void SetSystemCursorVisible(bool visible) override;
   bool IsKeyDown(PlatformKey key) override;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -71,6 +72,10 @@ class CSdlBackend final : public IPlatformBackend {
   }
 
   void DestroyWindow(PlatformWindowId id) override {
+    {
+      std::lock_guard<std::mutex> hold(lentLock_);
+      lentViews_.erase(id);
+    }
     SDL_Window* window = SDL_GetWindowFromID(id);
     if (window == nullptr) return;
     SDL_SetWindowMouseRect(window, nullptr);
@@ -153,6 +158,15 @@ class CSdlBackend final : public IPlatformBackend {
     if (part != nullptr) {
       area = SDL_Rect{part->left, part->top, part->right - part->left, part->bottom - part->top};
     }
+    if (source->pixels == target->pixels) {
+      // A lent plane: the pixels are in place already.
+      SDL_Rect shown;
+      const SDL_Rect whole{0, 0, target->w, target->h};
+      if (SDL_IntersectRect(&area, &whole, &shown) == SDL_TRUE) {
+        SDL_UpdateWindowSurfaceRects(window, &shown, 1);
+      }
+      return;
+    }
     if (target->format->format == kPlanePixelFormat && !SDL_MUSTLOCK(target)) {
       // The usual case: the window's pixels are in the planes' format, so a plain copy does it,
       // with the stores kept in the cache for the window system to read.
@@ -166,6 +180,34 @@ class CSdlBackend final : public IPlatformBackend {
       SDL_BlitSurface(source, &area, target, &at);
     }
     SDL_UpdateWindowSurface(window);
+  }
+
+  WindowPixels LendWindowPixels(PlatformWindowId id, KitSize size, CSurfaceInfo& pixels) override {
+    std::lock_guard<std::mutex> hold(lentLock_);
+    const auto lent = lentViews_.find(id);
+    const bool wasLent = lent != lentViews_.end() && lent->second == pixels.Surface();
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    // Makes the buffer anew when the window's size has changed, freeing the old one.
+    SDL_Surface* buffer = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    const bool fits = buffer != nullptr && buffer->format->format == kPlanePixelFormat &&
+                      !SDL_MUSTLOCK(buffer) && buffer->w == size.width &&
+                      buffer->h == size.height;
+    if (wasLent) {
+      SDL_Surface* view = pixels.Surface();
+      if (fits && view->pixels == buffer->pixels && view->pitch == buffer->pitch &&
+          view->w == buffer->w && view->h == buffer->h) {
+        return WindowPixels::Lent;
+      }
+      // Its buffer has gone; the view must never be read again.
+      lentViews_.erase(id);
+      pixels.Adopt(nullptr);
+    }
+    SDL_Surface* view = fits ? CreatePlaneView(buffer) : nullptr;
+    if (view == nullptr) return WindowPixels::Unavailable;
+    pixels.Adopt(view);
+    if (!pixels.HasImage()) return WindowPixels::Unavailable;
+    lentViews_[id] = pixels.Surface();
+    return wasLent ? WindowPixels::Renewed : WindowPixels::Lent;
   }
 
   void ConfineCursor(PlatformWindowId id, const KitRect* screenBox) override {
@@ -257,6 +299,9 @@ class CSdlBackend final : public IPlatformBackend {
   }
 
   std::mutex lock_;
+  // The views of window buffers lent out, by window; each window's on its own thread.
+  std::mutex lentLock_;
+  std::map<PlatformWindowId, SDL_Surface*> lentViews_;
   int videoStarts_ = 0;
   bool windowClassSet_ = false;
   bool cursorVisible_ = true;
