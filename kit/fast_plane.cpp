@@ -48,7 +48,13 @@ void CFastPlane::FillPlane(const KitRect* rect) {
   const KitRect whole{0, 0, size.width, size.height};
   const std::optional<KitRect> area = ClipToPlane(rect ? *rect : whole, size);
   if (!area) return;
-  FillPlanePixels(surface_.Surface(), ToSdl(*area), 0);
+  if (surface_.IsClearPending()) return;  // black already
+  if (area->left == 0 && area->top == 0 && area->right == size.width &&
+      area->bottom == size.height) {
+    surface_.ClearLater();
+  } else {
+    FillPlanePixels(surface_.Surface(), ToSdl(*area), 0);
+  }
   surface_.PixelsChanged();
 }
 
@@ -70,8 +76,12 @@ int CFastPlane::BlitFrom(int kind, CSurfaceInfo* source, const BlitParams& param
   SDL_Rect to = ToSdl(placement->dest);
 
   bool failed;
-  if (!params.DestSize && kind == kBlitCopy && source->Surface() != surface_.Surface()) {
-    // Both planes hold the planes' format and the placement lies inside both.
+  if (!params.DestSize && kind == kBlitCopy && source != &surface_) {
+    // Both planes hold the planes' format and the placement lies inside both. A copy that
+    // covers the whole plane makes a pending clear of it unnecessary.
+    if (to.x == 0 && to.y == 0 && to.w == GetWidth() && to.h == GetHeight()) {
+      surface_.DropPendingClear();
+    }
     CopyPlanePixels(source->Surface(), from, surface_.Surface(), to.x, to.y);
     failed = false;
   } else if (!params.DestSize) {

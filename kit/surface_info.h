@@ -46,7 +46,16 @@ class CSurfaceInfo {
   // The kit's own access to the pixel store. Takes ownership; nullptr leaves no image. A surface
   // of another pixel format is converted to the planes' one (and dropped when it cannot be).
   void Adopt(SDL_Surface* surface);
-  SDL_Surface* Surface() const { return surface_; }
+  // The pixels, with a pending clear carried out first.
+  SDL_Surface* Surface() const;
+
+  // Makes every pixel black. The stores wait for the next use of the pixels, and a copy that
+  // covers the whole image first (the base picture over the cleared back plane, every frame)
+  // makes them unnecessary: DropPendingClear. Every other access sees a black image.
+  void ClearLater();
+  bool IsClearPending() const { return clearPending_; }
+  // Forgets a pending clear, for a copy that is about to write every pixel.
+  void DropPendingClear() { clearPending_ = false; }
 
   // The kit's colour-keyed view of the same pixels, with the transparent colour as its key; made
   // on first use and kept until the pixels or the transparent colour change. nullptr without image.
@@ -66,6 +75,7 @@ class CSurfaceInfo {
   void DropKeyedView();
 
   SDL_Surface* surface_ = nullptr;
+  mutable bool clearPending_ = false;  // carried out by the first access that needs the pixels
   uint32_t transparent_ = 0;
   // Over surface_'s pixels, with the key set; keyedRle_ tells whether it was made with RLE.
   SDL_Surface* keyed_ = nullptr;
