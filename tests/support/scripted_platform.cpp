@@ -201,6 +201,10 @@ void CScriptedPlatform::PresentPixels(PlatformWindowId, const CSurfaceInfo& pixe
   Present present;
   present.width = pixels.GetWidth();
   present.height = pixels.GetHeight();
+  if (!KeepPresentedPixels) {
+    Presents.push_back(std::move(present));
+    return;
+  }
   uint64_t checksum = 0xCBF29CE484222325u;
   for (int32_t y = 0; y < present.height; ++y) {
     for (int32_t x = 0; x < present.width; ++x) {

@@ -84,6 +84,7 @@ class CScriptedPlatform final : public IPlatformBackend {
   std::vector<Placement> Placements;
   std::vector<CursorBox> CursorBoxes;
   std::vector<Present> Presents;
+  bool KeepPresentedPixels = true;  // false: presents record their size only (for long runs)
   std::vector<bool> CursorVisibility;  // each SetSystemCursorVisible
   int ClientOriginQueries = 0;
   int VideoStarts = 0;  // currently running starts
