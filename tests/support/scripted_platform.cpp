@@ -179,6 +179,12 @@ KitPoint CScriptedPlatform::GetClientOrigin(PlatformWindowId) {
   return clientOrigin_;
 }
 
+bool CScriptedPlatform::GetPointerInClient(PlatformWindowId window, KitPoint& point) {
+  if (!offWindowPointer_ || Find(window) == nullptr) return false;
+  point = *offWindowPointer_;
+  return true;
+}
+
 bool CScriptedPlatform::PollEvent(PlatformEvent& event) {
   if (!roundOpen_) {
     roundOpen_ = true;
