@@ -2,13 +2,14 @@
 #include "kit/buffered_mouse.h"
 
 #include "kit/app_manager.h"
+#include "kit/platform_backend.h"
 #include "kit/window.h"
 #include "kit/window_hook.h"
 #include "kit/window_messages.h"
 
 struct CBufferedMouse::State : CWindowHook {
   // What the window's messages have said since the last refresh.
-  KitPoint tracked{-1, -1};  // no pointer seen yet: outside the client area
+  KitPoint tracked{-1, -1};  // no pointer known yet: outside the client area
   bool trackedLeft = false;
   bool trackedRight = false;
   bool pointerLeft = true;
@@ -66,6 +67,13 @@ CBufferedMouse::~CBufferedMouse() {
 void CBufferedMouse::RefreshMouse() {
   State& s = *state_;
   s.previousLeft = s.left;
+  // Off the window its messages say nothing of the pointer; the platform still knows roughly.
+  if (s.pointerLeft && s.window != nullptr && s.window->Exists()) {
+    KitPoint point;
+    if (GetPlatformBackend().GetPointerInClient(s.window->GetPlatformId(), point)) {
+      s.tracked = point;
+    }
+  }
   if (s.IsOutsideClientArea()) {
     // Released until a mouse message for the window sets them again.
     s.trackedLeft = false;

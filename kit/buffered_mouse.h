@@ -1,5 +1,7 @@
 // Game kit: CBufferedMouse, a per-frame snapshot of the pointer and the buttons of the calling
-// thread's window. Built on the application thread; its hook follows the window's mouse messages.
+// thread's window. Built on the application thread; its hook follows the window's mouse messages,
+// which give the pointer while it is over the window; off the window the platform's own idea of
+// the pointer stands in.
 #pragma once
 
 #include <cstdint>

@@ -93,3 +93,5 @@ SDL_Surface* DecodeImage(const uint8_t* bytes, size_t size) {
   SDL_Surface* decoded = SDL_LoadBMP_RW(stream, 1);  // closes the stream
   return ToPlaneSurface(decoded);
 }
+
+void ReleaseImageDecoderThreadState() { SDL_TLSCleanup(); }

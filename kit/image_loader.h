@@ -25,3 +25,8 @@ ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size);
 // The decoded image in the planes' pixel format, owned by the caller, or nullptr when the header
 // check refuses it or the decoder does.
 SDL_Surface* DecodeImage(const uint8_t* bytes, size_t size);
+
+// Frees what the decoder keeps for the calling thread (the library's per-thread error state). A
+// kit thread calls it as it ends, since a thread that decoded images may end without the video
+// shut-down that would free it otherwise.
+void ReleaseImageDecoderThreadState();

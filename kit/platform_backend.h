@@ -84,6 +84,10 @@ class IPlatformBackend {
   virtual KitSize GetScreenSize() = 0;
   // Screen position of the client area's top-left pixel.
   virtual KitPoint GetClientOrigin(PlatformWindowId window) = 0;
+  // Where the pointer is, wherever on the screen, relative to the client area's top-left pixel;
+  // false when the platform cannot tell. Less exact than the window's own pointer events (it can
+  // lag behind a pointer warp), so the kit asks it only while the pointer is not over the window.
+  virtual bool GetPointerInClient(PlatformWindowId window, KitPoint& point) = 0;
 
   // The next pending event, without waiting. False when there is none.
   virtual bool PollEvent(PlatformEvent& event) = 0;

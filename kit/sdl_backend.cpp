@@ -96,20 +96,22 @@ class CSdlBackend final : public IPlatformBackend {
     SDL_Window* window = SDL_GetWindowFromID(id);
     if (window == nullptr) return;
     SDL_SetWindowSize(window, AtLeastOne(client.width), AtLeastOne(client.height));
-    // The frame's size is known only once the window manager has framed the shown window.
+    // SDL places the client area; the outer corner lies one frame's width before it. The frame is
+    // known only once the window manager has framed the shown window, so the window is placed
+    // before it is shown (with the frame it had, if any), and moved by the frame afterwards: that
+    // way it appears where it belongs, and the pointer's first position in it is right.
+    KitPoint frame = FrameOf(window);
+    if (outerTopLeft != nullptr) {
+      SDL_SetWindowPosition(window, WrappingSum(outerTopLeft->x, frame.x),
+                            WrappingSum(outerTopLeft->y, frame.y));
+    }
     SDL_ShowWindow(window);
     if (outerTopLeft != nullptr) {
-      int top = 0;
-      int left = 0;
-      int bottom = 0;
-      int right = 0;
-      if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
-        top = 0;
-        left = 0;
+      const KitPoint framed = FrameOf(window);
+      if (framed.x != frame.x || framed.y != frame.y) {
+        SDL_SetWindowPosition(window, WrappingSum(outerTopLeft->x, framed.x),
+                              WrappingSum(outerTopLeft->y, framed.y));
       }
-      // SDL places the client area; the outer corner lies one frame's width before it.
-      SDL_SetWindowPosition(window, WrappingSum(outerTopLeft->x, left),
-                            WrappingSum(outerTopLeft->y, top));
     }
   }
 
@@ -137,6 +139,18 @@ class CSdlBackend final : public IPlatformBackend {
       SDL_GetWindowPosition(window, &origin.x, &origin.y);
     }
     return origin;
+  }
+
+  bool GetPointerInClient(PlatformWindowId id, KitPoint& point) override {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window == nullptr) return false;
+    int x = 0;
+    int y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    const KitPoint origin = GetClientOrigin(id);
+    point.x = WrappingDifference(x, origin.x);
+    point.y = WrappingDifference(y, origin.y);
+    return true;
   }
 
   bool PollEvent(PlatformEvent& event) override {
@@ -245,8 +259,18 @@ class CSdlBackend final : public IPlatformBackend {
 
  private:
   static int AtLeastOne(int32_t extent) { return extent < 1 ? 1 : extent; }
+  // The width of the window's frame left of and above its client area; (0, 0) when unknown.
+  static KitPoint FrameOf(SDL_Window* window) {
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0) return KitPoint{};
+    return KitPoint{left, top};
+  }
   static int WrappingSum(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+  }
+  static int WrappingDifference(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
   }
 
   static bool Translate(const SDL_Event& raw, PlatformEvent& event) {

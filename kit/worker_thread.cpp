@@ -3,6 +3,8 @@
 
 #include <system_error>
 
+#include "kit/image_loader.h"
+
 CWorkerThread::~CWorkerThread() {
   if (thread_.joinable()) thread_.join();
 }
@@ -48,6 +50,7 @@ void CWorkerThread::Body() {
   }
   stateChanged_.notify_all();
   ThreadMain();
+  ReleaseImageDecoderThreadState();
   {
     std::lock_guard<std::mutex> hold(stateLock_);
     ended_ = true;

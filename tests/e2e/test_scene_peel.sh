@@ -10,9 +10,10 @@ window=$(wait_for_window "$MEKURI_PID")
 wait_for_viewable "$window"
 client_area "$window"
 
-# No blink comes in the first five seconds, so the whole picture is compared, eyes included.
-move_to 100 120
-expected_picture "$WORK/first.miff" 0 0 100 120
+# The pointer has not moved since the start: the open hand is where it is. No blink comes in the
+# first five seconds, so the whole picture is compared, eyes included.
+read -r px py < <(client_pointer)
+expected_picture "$WORK/first.miff" 0 0 "$px" "$py"
 check "first picture: base, Lc image, sheet frame 1, open hand at the pointer" 0 \
   "$(wait_for_picture "$WORK/first.miff" whole)"
 

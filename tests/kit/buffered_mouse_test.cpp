@@ -68,6 +68,22 @@ TEST_F(BufferedMouseTest, APointerNeverSeenIsOutsideAndHoldsNoButton) {
   EXPECT_FALSE(mouse.IsLeftButtonDown());
 }
 
+TEST_F(BufferedMouseTest, OffTheWindowThePlatformsPointerStandsInButNeverOverTheWindow) {
+  fixture.Platform.SetPointerOffWindow(KitPoint{-40, 500});
+  Refresh();
+  EXPECT_EQ(-40, Position().x) << "before any message";
+  EXPECT_EQ(500, Position().y);
+  fixture.Platform.MovePointer(30, 40);
+  Refresh();
+  EXPECT_EQ(30, Position().x) << "over the window its messages count";
+  fixture.Platform.PressLeft();
+  fixture.Platform.LeavePointer();
+  fixture.Platform.SetPointerOffWindow(KitPoint{100, 100});  // lagging behind: inside
+  Refresh();
+  EXPECT_EQ(100, Position().x) << "after a leave";
+  EXPECT_FALSE(mouse.IsLeftButtonDown()) << "a leave is outside wherever the platform says";
+}
+
 // With the button held, a refresh with the pointer outside the client area (320 x 200) releases
 // it; the edges of the area are tested on both sides.
 TEST_F(BufferedMouseTest, ARefreshOutsideTheClientAreaReleasesTheButton) {

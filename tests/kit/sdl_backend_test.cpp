@@ -41,6 +41,8 @@ TEST_F(SdlBackendTest, AWindowLivesItsWholeLifeThroughTheSeam) {
   const KitPoint origin = backend.GetClientOrigin(window);
   EXPECT_EQ(100, origin.x) << "no frame on the dummy driver";
   EXPECT_EQ(50, origin.y);
+  KitPoint pointer;
+  EXPECT_TRUE(backend.GetPointerInClient(window, pointer));
 
   CFastPlane plane;
   ASSERT_EQ(0, plane.CreateBlank(64, 32));

@@ -179,6 +179,12 @@ KitPoint CScriptedPlatform::GetClientOrigin(PlatformWindowId) {
   return clientOrigin_;
 }
 
+bool CScriptedPlatform::GetPointerInClient(PlatformWindowId window, KitPoint& point) {
+  if (!offWindowPointer_ || Find(window) == nullptr) return false;
+  point = *offWindowPointer_;
+  return true;
+}
+
 bool CScriptedPlatform::PollEvent(PlatformEvent& event) {
   if (!roundOpen_) {
     roundOpen_ = true;
@@ -201,6 +207,10 @@ void CScriptedPlatform::PresentPixels(PlatformWindowId, const CSurfaceInfo& pixe
   Present present;
   present.width = pixels.GetWidth();
   present.height = pixels.GetHeight();
+  if (!KeepPresentedPixels) {
+    Presents.push_back(std::move(present));
+    return;
+  }
   uint64_t checksum = 0xCBF29CE484222325u;
   for (int32_t y = 0; y < present.height; ++y) {
     for (int32_t x = 0; x < present.width; ++x) {

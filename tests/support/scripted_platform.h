@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ class CScriptedPlatform final : public IPlatformBackend {
   void PressLeft();                        // at the pointer's position
   void ReleaseLeft();
   void LeavePointer();                     // the pointer leaves the client area
+  // What the platform says of the pointer while it is not over the window (client pixels);
+  // nullopt, the default: it cannot tell.
+  void SetPointerOffWindow(std::optional<KitPoint> point) { offWindowPointer_ = point; }
   void SetEscapeDown(bool down);           // the key's state, read at the keyboard's poll
   void SetKeyboardFocus(bool focused);     // the state, and a focus event
   void RequestClose();                     // the close box
@@ -84,6 +88,7 @@ class CScriptedPlatform final : public IPlatformBackend {
   std::vector<Placement> Placements;
   std::vector<CursorBox> CursorBoxes;
   std::vector<Present> Presents;
+  bool KeepPresentedPixels = true;  // false: presents record their size only (for long runs)
   std::vector<bool> CursorVisibility;  // each SetSystemCursorVisible
   int ClientOriginQueries = 0;
   int VideoStarts = 0;  // currently running starts
@@ -109,6 +114,7 @@ class CScriptedPlatform final : public IPlatformBackend {
   void RaiseWindow(PlatformWindowId window) override;
   KitSize GetScreenSize() override;
   KitPoint GetClientOrigin(PlatformWindowId window) override;
+  bool GetPointerInClient(PlatformWindowId window, KitPoint& point) override;
   bool PollEvent(PlatformEvent& event) override;
   void PresentPixels(PlatformWindowId window, const CSurfaceInfo& pixels,
                      const KitRect* part) override;
@@ -130,6 +136,7 @@ class CScriptedPlatform final : public IPlatformBackend {
   bool originFixed_ = false;
   KitPoint frameOffset_;
   KitPoint pointer_;
+  std::optional<KitPoint> offWindowPointer_;
   uint32_t buttons_ = 0;
   bool escapeDown_ = false;
   bool focused_ = true;
