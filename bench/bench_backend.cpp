@@ -31,6 +31,10 @@ void CBenchBackend::Queue(PlatformEventKind kind, int32_t x, int32_t y, uint32_t
   event.y = y;
   event.buttons = buttons;
   scripted_.push_back(event);
+  if (kind != PlatformEventKind::CloseRequest) {
+    pointer_ = KitPoint{x, y};
+    pointerScripted_ = true;
+  }
 }
 
 void CBenchBackend::MovePointer(int32_t x, int32_t y, bool leftHeld) {
@@ -77,6 +81,12 @@ KitSize CBenchBackend::GetScreenSize() { return sdl_.GetScreenSize(); }
 
 KitPoint CBenchBackend::GetClientOrigin(PlatformWindowId window) {
   return sdl_.GetClientOrigin(window);
+}
+
+bool CBenchBackend::GetPointerInClient(PlatformWindowId, KitPoint& point) {
+  if (!pointerScripted_) return false;
+  point = pointer_;
+  return true;
 }
 
 bool CBenchBackend::PollEvent(PlatformEvent& event) {

@@ -2,8 +2,9 @@
 //
 // Every call goes to the kit's SDL backend, so windows, presents and the cursor box are real X11
 // ones. The pointer events that SDL reports are dropped and the bench's own are delivered instead,
-// so every run sees the same input. The keyboard poll, made once per pass of the frame loop right
-// after its frame wait, marks the start of each pass; the hook set with SetPassHook runs there.
+// so every run sees the same input; asked where the pointer is, it tells the scripted one. The
+// keyboard poll, made once per pass of the frame loop right after its frame wait, marks the
+// start of each pass; the hook set with SetPassHook runs there.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,8 @@ class CBenchBackend final : public IPlatformBackend {
   void RaiseWindow(PlatformWindowId window) override;
   KitSize GetScreenSize() override;
   KitPoint GetClientOrigin(PlatformWindowId window) override;
+  // The scripted pointer, not the real one: the last position the script gave.
+  bool GetPointerInClient(PlatformWindowId window, KitPoint& point) override;
   bool PollEvent(PlatformEvent& event) override;
   void PresentPixels(PlatformWindowId window, const CSurfaceInfo& pixels,
                      const KitRect* part) override;
@@ -66,6 +69,8 @@ class CBenchBackend final : public IPlatformBackend {
 
   IPlatformBackend& sdl_;
   std::deque<PlatformEvent> scripted_;
+  KitPoint pointer_;
+  bool pointerScripted_ = false;
   std::function<void(uint64_t)> passHook_;
   std::function<void(uint64_t)> presentHook_;
   PlatformWindowId window_ = 0;
