@@ -145,9 +145,17 @@ struct PassRecord {
   uint64_t sleeps = 0;        // sleeps of the frame wait so far
   uint64_t deadlineNs = 0;    // of the last of them
   uint64_t presents = 0;      // presents before this pass
-  uint64_t activations = 0;   // activations seen before this pass
+  uint64_t activations = 0;   // activations seen so far, this pass's pump included
   double cpuSeconds = 0;
 };
+
+// Whether pass k presented its frame, or would have but for an activation seen in its pump (the
+// first present after one shows nothing).
+bool Presented(const std::vector<PassRecord>& passes, uint64_t k) {
+  const uint64_t activatedBefore = k == 0 ? 0 : passes[k - 1].activations;
+  return passes[k + 1].presents != passes[k].presents ||
+         passes[k].activations != activatedBefore;
+}
 
 int Pacing(uint64_t frames, uint64_t warmUp) {
   CBenchBackend backend;
@@ -201,10 +209,7 @@ int Pacing(uint64_t frames, uint64_t warmUp) {
     if (k < warmUp) continue;
     if (!slept) ++lateFrames;
     errorsMs.push_back(errorMs);
-    const PassRecord& next = passes[k + 1];
-    const uint64_t drawnPresents = next.presents - now.presents;
-    const uint64_t swallowed = next.activations - now.activations;
-    if (drawnPresents + swallowed == 0) ++skipped;
+    if (!Presented(passes, k)) ++skipped;
   }
   const PassRecord& first = passes[warmUp];
   const PassRecord& last = passes[warmUp + frames];
@@ -213,10 +218,7 @@ int Pacing(uint64_t frames, uint64_t warmUp) {
 
   uint64_t startupSkipped = 0;
   for (uint64_t k = 0; k < warmUp; ++k) {
-    if (passes[k + 1].presents == passes[k].presents &&
-        passes[k + 1].activations == passes[k].activations) {
-      ++startupSkipped;
-    }
+    if (!Presented(passes, k)) ++startupSkipped;
   }
   ReportNote("pacing: " + std::to_string(frames) + " frames at 60 fps after " +
              std::to_string(warmUp) + " frames of start-up, " + std::to_string(wallSeconds) +

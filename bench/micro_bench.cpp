@@ -28,6 +28,8 @@ namespace {
 // CPU time per iteration of each benchmark, in ns, by name.
 class CFigureCollector final : public benchmark::ConsoleReporter {
  public:
+  // A plain table: no colour codes before the figure lines.
+  CFigureCollector() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
