@@ -147,8 +147,12 @@ int main(int argc, char** argv) {
                                    SetColorKeyRleEnabled(rleDefault);
                                  });
   }
+  // A clear of the whole plane waits for the next use of its pixels; reading one carries it out.
   benchmark::RegisterBenchmark("clear of the back plane", [&](benchmark::State& state) {
-    for (auto _ : state) back.FillPlane(nullptr);
+    for (auto _ : state) {
+      back.FillPlane(nullptr);
+      benchmark::DoNotOptimize(back.SurfaceOf()->GetPixel(0, 0));
+    }
   });
   benchmark::RegisterBenchmark("present of the back plane", [&](benchmark::State& state) {
     for (auto _ : state) frame.Display->PresentBackPlane(nullptr, true);

@@ -7,7 +7,7 @@
 # Build first: cmake --preset bench && cmake --build --preset bench. NAME is one of micro,
 # frame-cost, pacing, soak, startup. --smoke runs each benchmark once, briefly, so that none of
 # them rots; its figures mean nothing and no verdict fails it. Without --smoke the figures are
-# the real ones (about 2 minutes; run it on an otherwise idle machine). The script fails only
+# the real ones (under 2 minutes; run it on an otherwise idle machine). The script fails only
 # when a benchmark does not run to its end.
 set -euo pipefail
 
