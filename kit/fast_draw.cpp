@@ -25,12 +25,16 @@ CFastDraw::~CFastDraw() {
 int CFastDraw::ApplyDisplaySettings(bool, int32_t width, int32_t height, int32_t) {
   if (width > 0) size_.width = width;
   if (height > 0) size_.height = height;
-  if (size_.width > 0 && size_.height > 0) {
-    if (backPlane_.GetWidth() != size_.width || backPlane_.GetHeight() != size_.height) {
-      backPlane_.CreateBlank(size_.width, size_.height);
-    }
-  } else {
+  const bool sized = size_.width > 0 && size_.height > 0;
+  // A lent plane goes before the window's size can change, which frees its buffer.
+  if (lent_ && !SameSize(backPlane_, size_)) {
     backPlane_.CreateBlank(0, 0);
+    lent_ = false;
+  }
+  if (!sized) {
+    backPlane_.CreateBlank(0, 0);
+  } else if (!SameSize(backPlane_, size_)) {
+    backPlane_.CreateBlank(size_.width, size_.height);
   }
   if (window_ != nullptr && window_->Exists()) {
     const KitSize client = window_->GetClientSize();
@@ -38,8 +42,19 @@ int CFastDraw::ApplyDisplaySettings(bool, int32_t width, int32_t height, int32_t
       const KitPoint corner = CentredOuterTopLeft(GetPlatformBackend().GetScreenSize(), size_);
       window_->PlaceAndShow(&corner, size_);
     }
+    if (sized && !lent_) {
+      // Drawn where it is shown, when the window lends its pixels: black, as a new plane is.
+      lent_ = GetPlatformBackend().LendWindowPixels(window_->GetPlatformId(), size_,
+                                                    *backPlane_.SurfaceOf()) !=
+              WindowPixels::Unavailable;
+      if (lent_) backPlane_.FillPlane(nullptr);
+    }
   }
   return 0;
+}
+
+bool CFastDraw::SameSize(const CFastPlane& plane, KitSize size) {
+  return plane.GetWidth() == size.width && plane.GetHeight() == size.height;
 }
 
 int CFastDraw::PresentBackPlane(const KitRect* part, bool) {
@@ -50,7 +65,22 @@ int CFastDraw::PresentBackPlane(const KitRect* part, bool) {
     if (CWindowedApp* app = CAppManager::GetCurrentApp()) app->PumpAndContinue();
     return 0;
   }
-  GetPlatformBackend().PresentPixels(window_->GetPlatformId(), *backPlane_.SurfaceOf(), part);
+  IPlatformBackend& backend = GetPlatformBackend();
+  if (lent_) {
+    switch (backend.LendWindowPixels(window_->GetPlatformId(), size_, *backPlane_.SurfaceOf())) {
+      case WindowPixels::Lent:
+        break;
+      case WindowPixels::Renewed:
+        // The frame went with the old buffer; the next one is drawn into the new one.
+        backPlane_.FillPlane(nullptr);
+        return 0;
+      case WindowPixels::Unavailable:
+        lent_ = false;
+        backPlane_.CreateBlank(size_.width, size_.height);
+        return 0;
+    }
+  }
+  backend.PresentPixels(window_->GetPlatformId(), *backPlane_.SurfaceOf(), part);
   return 0;
 }
 

@@ -30,11 +30,15 @@ class CFastDraw : private CWindowHook {
   // to the centre rule's point and it is shown. Always 0.
   int ApplyDisplaySettings(bool fullScreen, int32_t width, int32_t height, int32_t colourDepth);
 
-  // The back plane; it holds no image while the display has no size.
+  // The back plane; it holds no image while the display has no size. When the window lends its
+  // own pixel buffer (IPlatformBackend::LendWindowPixels), the back plane is that buffer, so the
+  // frame is drawn where it is shown; otherwise a plane of the display's own.
   CFastPlane* GetBackPlane() { return &backPlane_; }
   KitSize GetDisplaySize() const { return size_; }
 
-  // Copies `part` of the back plane (nullptr: all of it) to the same place in the client area.
+  // Copies `part` of the back plane (nullptr: all of it) to the same place in the client area
+  // (a lent buffer needs no copy: it is only shown; when the window's size has changed it is
+  // lent anew, black, and that frame is not shown).
   // Nothing without a back plane, with the window hidden or minimised. The first present after
   // the application has been activated only pumps the thread's messages once more and shows
   // nothing (there are no surfaces to lose here). `drawLayers`: the display's overlay layers,
@@ -46,6 +50,8 @@ class CFastDraw : private CWindowHook {
  private:
   intptr_t HookMessage(HWND window, uint32_t message, uintptr_t wParam, intptr_t lParam) override;
 
+  static bool SameSize(const CFastPlane& plane, KitSize size);
+
   CWindow* window_ = nullptr;
   KitSize size_;
   CPlaneFactory factory_;
@@ -53,4 +59,5 @@ class CFastDraw : private CWindowHook {
   CPlaneFactoryScope factoryScope_;
   bool activationPending_ = false;
   bool minimised_ = false;
+  bool lent_ = false;  // the back plane views the window's pixel buffer
 };

@@ -48,8 +48,13 @@ void CFastPlane::FillPlane(const KitRect* rect) {
   const KitRect whole{0, 0, size.width, size.height};
   const std::optional<KitRect> area = ClipToPlane(rect ? *rect : whole, size);
   if (!area) return;
-  const SDL_Rect sdlArea = ToSdl(*area);
-  SDL_FillRect(surface_.Surface(), &sdlArea, 0);
+  if (surface_.IsClearPending()) return;  // black already
+  if (area->left == 0 && area->top == 0 && area->right == size.width &&
+      area->bottom == size.height) {
+    surface_.ClearLater();
+  } else {
+    FillPlanePixels(surface_.Surface(), ToSdl(*area), 0);
+  }
   surface_.PixelsChanged();
 }
 
@@ -71,9 +76,22 @@ int CFastPlane::BlitFrom(int kind, CSurfaceInfo* source, const BlitParams& param
   SDL_Rect to = ToSdl(placement->dest);
 
   bool failed;
-  if (!params.DestSize) {
-    // A copy reads the plain pixels (even of a keyed plane); a colour-key copy its keyed view.
-    SDL_Surface* pixels = kind == kBlitCopy ? source->Surface() : source->KeyedSurface();
+  if (!params.DestSize && kind == kBlitCopy && source != &surface_) {
+    // Both planes hold the planes' format and the placement lies inside both. A copy that
+    // covers the whole plane makes a pending clear of it unnecessary.
+    if (to.x == 0 && to.y == 0 && to.w == GetWidth() && to.h == GetHeight()) {
+      surface_.DropPendingClear();
+    }
+    CopyPlanePixels(source->Surface(), from, surface_.Surface(), to.x, to.y);
+    failed = false;
+  } else if (!params.DestSize) {
+    // A copy reads the plain pixels (even of a keyed plane); a colour-key copy a keyed view.
+    SDL_Surface* pixels = source->Surface();
+    if (kind == kBlitColorKey) {
+      int32_t viewTop = 0;
+      pixels = source->KeyedRows(from.y, from.h, viewTop);
+      from.y -= viewTop;
+    }
     failed = pixels == nullptr || SDL_BlitSurface(pixels, &from, surface_.Surface(), &to) != 0;
   } else {
     // Stretching changes a surface's blit settings for good, so it goes through a view of its own.

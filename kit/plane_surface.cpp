@@ -1,6 +1,9 @@
 // Game kit: SDL surfaces in the planes' pixel format (see plane_surface.h).
 #include "kit/plane_surface.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "kit/surface_info.h"
 
 namespace {
@@ -47,4 +50,52 @@ SDL_Surface* ToPlaneSurface(SDL_Surface* surface) {
 SDL_Surface* CreatePlaneView(SDL_Surface* surface) {
   return SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32,
                                             surface->pitch, kPlanePixelFormat);
+}
+
+namespace {
+
+constexpr int kPlaneBytesPerPixel = 4;
+
+uint8_t* RowStart(SDL_Surface* surface, int x, int y) {
+  return static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch +
+         static_cast<ptrdiff_t>(x) * kPlaneBytesPerPixel;
+}
+
+// Whether `width`-pixel rows at x 0 follow each other without a gap.
+bool RowsAreContiguous(const SDL_Surface* surface, int x, int width) {
+  return x == 0 && width == surface->w && surface->pitch == width * kPlaneBytesPerPixel;
+}
+
+}  // namespace
+
+void CopyPlanePixels(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, int x, int y) {
+  const size_t rowBytes = static_cast<size_t>(from.w) * kPlaneBytesPerPixel;
+  const uint8_t* in = RowStart(source, from.x, from.y);
+  uint8_t* out = RowStart(target, x, y);
+  if (RowsAreContiguous(source, from.x, from.w) && RowsAreContiguous(target, x, from.w)) {
+    std::memcpy(out, in, rowBytes * static_cast<size_t>(from.h));
+    return;
+  }
+  for (int row = 0; row < from.h; ++row) {
+    std::memcpy(out, in, rowBytes);
+    in += source->pitch;
+    out += target->pitch;
+  }
+}
+
+void FillPlanePixels(SDL_Surface* surface, const SDL_Rect& area, Uint32 pixel) {
+  uint8_t* out = RowStart(surface, area.x, area.y);
+  const size_t width = static_cast<size_t>(area.w);
+  if (pixel == 0) {
+    const size_t rowBytes = width * kPlaneBytesPerPixel;
+    if (RowsAreContiguous(surface, area.x, area.w)) {
+      std::memset(out, 0, rowBytes * static_cast<size_t>(area.h));
+      return;
+    }
+    for (int row = 0; row < area.h; ++row, out += surface->pitch) std::memset(out, 0, rowBytes);
+    return;
+  }
+  for (int row = 0; row < area.h; ++row, out += surface->pitch) {
+    std::fill_n(reinterpret_cast<Uint32*>(out), width, pixel);
+  }
 }

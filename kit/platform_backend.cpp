@@ -11,6 +11,10 @@ std::atomic<IPlatformBackend*> installed{nullptr};
 
 }  // namespace
 
+WindowPixels IPlatformBackend::LendWindowPixels(PlatformWindowId, KitSize, CSurfaceInfo&) {
+  return WindowPixels::Unavailable;
+}
+
 IPlatformBackend& GetPlatformBackend() {
   IPlatformBackend* backend = installed.load();
   return backend != nullptr ? *backend : GetSdlBackend();

@@ -43,6 +43,15 @@ struct PlatformEvent {
 
 enum class PlatformKey { Escape };
 
+// What LendWindowPixels did.
+enum class WindowPixels {
+  Lent,         // the plane views the window's own pixel buffer (as before, or from now on)
+  Renewed,      // the buffer was replaced (its size changed): the plane views the new one, and
+                // what was drawn into the old one is gone
+  Unavailable,  // the window has no such buffer: a plane that viewed the old one holds no image,
+                // any other plane is left alone
+};
+
 struct PlatformWindowSpec {
   std::string captionUtf8;
   bool resizable = false;
@@ -86,6 +95,14 @@ class IPlatformBackend {
   // Copies `part` of `pixels` (nullptr: all of it) to the same place in the client area.
   virtual void PresentPixels(PlatformWindowId window, const CSurfaceInfo& pixels,
                              const KitRect* part) = 0;
+
+  // Lends the window's own pixel buffer, the one PresentPixels copies into, as a plane, so that
+  // the frame is drawn where it is shown and presenting it copies nothing: makes `pixels` a view
+  // of that buffer when the buffer is in the planes' format and of `size`. Call it before every
+  // present of a lent plane: the buffer goes when the window's size changes. The base
+  // implementation lends nothing.
+  virtual WindowPixels LendWindowPixels(PlatformWindowId window, KitSize size,
+                                        CSurfaceInfo& pixels);
 
   // Confines the pointer to `screenBox` (screen pixels, right and bottom exclusive; no width or no
   // height confines it to that line); nullptr frees it.

@@ -4,12 +4,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <string>
 
 #include "kit/cursor_box.h"
 #include "kit/error_sink.h"
+#include "kit/plane_surface.h"
 #include "kit/surface_info.h"
 
 namespace {
@@ -27,6 +30,10 @@ class CSdlBackend final : public IPlatformBackend {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SIGTERM and SIGINT are the kit's: they end the program through the close path.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The kit reads keys, never text, so the X input method's compose table is of no use; Xlib
+    // parses the locale's one (thousands of lines) at every video start, a good part of the
+    // program's start-up. An empty table instead, unless the user has chosen one.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     // SDL reads the X11 class name only from the environment, once, when video starts.
     if (!windowClassSet_ && !windowClass.empty()) {
       setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 1);
@@ -65,6 +72,10 @@ class CSdlBackend final : public IPlatformBackend {
   }
 
   void DestroyWindow(PlatformWindowId id) override {
+    {
+      std::lock_guard<std::mutex> hold(lentLock_);
+      lentViews_.erase(id);
+    }
     SDL_Window* window = SDL_GetWindowFromID(id);
     if (window == nullptr) return;
     SDL_SetWindowMouseRect(window, nullptr);
@@ -161,9 +172,56 @@ class CSdlBackend final : public IPlatformBackend {
     if (part != nullptr) {
       area = SDL_Rect{part->left, part->top, part->right - part->left, part->bottom - part->top};
     }
-    SDL_Rect at = area;
-    SDL_BlitSurface(source, &area, target, &at);
+    if (source->pixels == target->pixels) {
+      // A lent plane: the pixels are in place already.
+      SDL_Rect shown;
+      const SDL_Rect whole{0, 0, target->w, target->h};
+      if (SDL_IntersectRect(&area, &whole, &shown) == SDL_TRUE) {
+        SDL_UpdateWindowSurfaceRects(window, &shown, 1);
+      }
+      return;
+    }
+    if (target->format->format == kPlanePixelFormat && !SDL_MUSTLOCK(target)) {
+      // The usual case: the window's pixels are in the planes' format, so a plain copy does it,
+      // with the stores kept in the cache for the window system to read.
+      const SDL_Rect common{0, 0, std::min(source->w, target->w), std::min(source->h, target->h)};
+      SDL_Rect copied;
+      if (SDL_IntersectRect(&area, &common, &copied) == SDL_TRUE) {
+        CopyPlanePixels(source, copied, target, copied.x, copied.y);
+      }
+    } else {
+      SDL_Rect at = area;
+      SDL_BlitSurface(source, &area, target, &at);
+    }
     SDL_UpdateWindowSurface(window);
+  }
+
+  WindowPixels LendWindowPixels(PlatformWindowId id, KitSize size, CSurfaceInfo& pixels) override {
+    std::lock_guard<std::mutex> hold(lentLock_);
+    const auto lent = lentViews_.find(id);
+    const bool wasLent = lent != lentViews_.end() && lent->second == pixels.Surface();
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    // Makes the buffer anew when the window's size has changed, freeing the old one.
+    SDL_Surface* buffer = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    const bool fits = buffer != nullptr && buffer->format->format == kPlanePixelFormat &&
+                      !SDL_MUSTLOCK(buffer) && buffer->w == size.width &&
+                      buffer->h == size.height;
+    if (wasLent) {
+      SDL_Surface* view = pixels.Surface();
+      if (fits && view->pixels == buffer->pixels && view->pitch == buffer->pitch &&
+          view->w == buffer->w && view->h == buffer->h) {
+        return WindowPixels::Lent;
+      }
+      // Its buffer has gone; the view must never be read again.
+      lentViews_.erase(id);
+      pixels.Adopt(nullptr);
+    }
+    SDL_Surface* view = fits ? CreatePlaneView(buffer) : nullptr;
+    if (view == nullptr) return WindowPixels::Unavailable;
+    pixels.Adopt(view);
+    if (!pixels.HasImage()) return WindowPixels::Unavailable;
+    lentViews_[id] = pixels.Surface();
+    return wasLent ? WindowPixels::Renewed : WindowPixels::Lent;
   }
 
   void ConfineCursor(PlatformWindowId id, const KitRect* screenBox) override {
@@ -265,6 +323,9 @@ class CSdlBackend final : public IPlatformBackend {
   }
 
   std::mutex lock_;
+  // The views of window buffers lent out, by window; each window's on its own thread.
+  std::mutex lentLock_;
+  std::map<PlatformWindowId, SDL_Surface*> lentViews_;
   int videoStarts_ = 0;
   bool windowClassSet_ = false;
   bool cursorVisible_ = true;

@@ -1,0 +1,7 @@
+// Benchmarks: the module instance of the program (its icon "MAIN"), as the program's own entry
+// builds it.
+#pragma once
+
+#include "kit/module_instance.h"
+
+HINSTANCE ProgramModule();
