@@ -18,8 +18,11 @@ BlitParams At(int32_t x, int32_t y) {
 
 class BlitTest : public ::testing::TestWithParam<bool> {
  protected:
-  void SetUp() override { SetColorKeyRleEnabled(GetParam()); }
-  void TearDown() override { SetColorKeyRleEnabled(false); }
+  void SetUp() override {
+    rleBefore_ = IsColorKeyRleEnabled();
+    SetColorKeyRleEnabled(GetParam());
+  }
+  void TearDown() override { SetColorKeyRleEnabled(rleBefore_); }
 
   int Blit(int kind, CFastPlane& source, const BlitParams& params) {
     return target_.BlitFrom(kind, source.SurfaceOf(), params, nullptr);
@@ -27,6 +30,7 @@ class BlitTest : public ::testing::TestWithParam<bool> {
 
   CFastPlane source_;
   CFastPlane target_;
+  bool rleBefore_ = false;
 };
 
 INSTANTIATE_TEST_SUITE_P(Rle, BlitTest, ::testing::Bool(),
