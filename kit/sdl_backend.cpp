@@ -273,6 +273,16 @@ class CSdlBackend final : public IPlatformBackend {
     return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
   }
 
+  // SDL on X11 confines only a window that has the input focus, and a box set a moment before
+  // the focus arrived can stay unapplied: set the window's box again once it has the focus.
+  static void ReconfineCursor(SDL_Window* window) {
+    if (window == nullptr) return;
+    const SDL_Rect* box = SDL_GetWindowMouseRect(window);
+    if (box == nullptr) return;
+    const SDL_Rect copy = *box;
+    SDL_SetWindowMouseRect(window, &copy);
+  }
+
   static bool Translate(const SDL_Event& raw, PlatformEvent& event) {
     event = PlatformEvent{};
     switch (raw.type) {
@@ -283,6 +293,7 @@ class CSdlBackend final : public IPlatformBackend {
             event.kind = PlatformEventKind::CloseRequest;
             return true;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
+            ReconfineCursor(SDL_GetWindowFromID(raw.window.windowID));
             event.kind = PlatformEventKind::FocusGained;
             return true;
           case SDL_WINDOWEVENT_FOCUS_LOST:

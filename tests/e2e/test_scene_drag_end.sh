@@ -17,6 +17,9 @@ start_dragging() {
   window=$(wait_for_window "$MEKURI_PID")
   wait_for_viewable "$window"
   client_area "$window"
+  # Bare Xvfb has no window manager to give the new window the focus, and SDL confines the
+  # pointer only for a window that has it.
+  xdotool windowfocus --sync "$window"
   move_to "$(corner_x 1)" "$(corner_y 1)"
   wait_for_row 0 >/dev/null
   xdotool mousedown 1

@@ -27,6 +27,8 @@ check "the hand over the grab point" 0 "$(wait_for_picture "$WORK/hover.miff" ma
 # LastFrame - 1) and holds, showing row n - 1; at key frame 3 it settles on index 1, which
 # compares the same entries as index 2, and shows row 1.
 last=$(setting MekuriCount)
+# No window manager gives the window the focus here, and SDL confines only a focused window.
+xdotool windowfocus --sync "$window"
 xdotool mousedown 1
 check "pressed on the grab point: sheet frame 1" 0 "$(wait_for_row 0)"
 for ((n = 3; n <= last; n++)); do
