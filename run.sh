@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-cmake --preset default -DMEKURI_BUILD_TESTS=OFF >/dev/null
-cmake --build --preset default
+cmake --preset default >/dev/null
+cmake --build --preset default --target mekuri
 exec build/default/mekuri
