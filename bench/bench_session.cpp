@@ -1,8 +1,7 @@
 // Benchmarks: the program's frame, pass by pass.
 #include "bench/bench_session.h"
 
-#include <ctime>
-
+#include "bench/monotonic_time.h"
 #include "bench/program_module.h"
 #include "kit/system_calls.h"
 #include "kit/window_messages.h"
@@ -14,11 +13,7 @@ namespace {
 
 constexpr int kEscapeKey = 0;
 
-uint64_t ThreadCpuNs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<uint64_t>(now.tv_sec) * 1000000000u + static_cast<uint64_t>(now.tv_nsec);
-}
+uint64_t ThreadCpuNs() { return ClockNowNs(CLOCK_THREAD_CPUTIME_ID); }
 
 // Adds the CPU time since the last mark to one step.
 class CStepClock {

@@ -1,10 +1,10 @@
-// Benchmarks: the monotonic clock.
+// Benchmarks: clock readings.
 #include "bench/monotonic_time.h"
 
-#include <ctime>
-
-uint64_t MonotonicNowNs() {
+uint64_t ClockNowNs(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
+  clock_gettime(clock, &now);
   return static_cast<uint64_t>(now.tv_sec) * 1000000000u + static_cast<uint64_t>(now.tv_nsec);
 }
+
+uint64_t MonotonicNowNs() { return ClockNowNs(CLOCK_MONOTONIC); }
