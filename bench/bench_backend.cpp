@@ -1,7 +1,7 @@
 // Benchmarks: the SDL backend with scripted input.
 #include "bench/bench_backend.h"
 
-#include "kit/sdl_backend.h"
+#include "kit/sdl/sdl_backend.h"
 
 namespace {
 

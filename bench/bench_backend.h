@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "kit/platform_backend.h"
+#include "kit/platform/platform_backend.h"
 
 class CBenchBackend final : public IPlatformBackend {
  public:

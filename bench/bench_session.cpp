@@ -3,9 +3,9 @@
 
 #include "bench/monotonic_time.h"
 #include "bench/program_module.h"
-#include "kit/system_calls.h"
-#include "kit/window_messages.h"
-#include "kit/win_main.h"
+#include "kit/app/system_calls.h"
+#include "kit/app/window_messages.h"
+#include "kit/process/win_main.h"
 #include "scene/mekuri_scene_maker.h"
 #include "shell/config_settings.h"
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "kit/app_startup.h"
+#include "kit/process/app_startup.h"
 #include "shell/mekuri_app.h"
 #include "shell/mekuri_frame.h"
 

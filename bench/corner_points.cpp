@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "kit/key_value_store.h"
+#include "kit/settings/key_value_store.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "kit/kit_geometry.h"
+#include "kit/base/kit_geometry.h"
 
 // (RightX, RightY) of every key frame, in order, read with a settings store of its own (the
 // program's store is left alone). When the file cannot be read, or holds fewer than two key

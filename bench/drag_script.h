@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/input_script.h"
-#include "kit/kit_geometry.h"
+#include "kit/base/kit_geometry.h"
 
 class CDragScript final : public IInputScript {
  public:

@@ -31,7 +31,7 @@
 #include "bench/random_input.h"
 #include "bench/recording_clock.h"
 #include "bench/sample_stats.h"
-#include "kit/win_main.h"
+#include "kit/process/win_main.h"
 
 namespace {
 

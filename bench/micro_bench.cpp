@@ -19,9 +19,9 @@
 #include "bench/corner_points.h"
 #include "bench/drag_script.h"
 #include "bench/figure_report.h"
-#include "kit/blit_params.h"
-#include "kit/plane.h"
-#include "kit/surface_info.h"
+#include "kit/draw/blit_params.h"
+#include "kit/draw/plane.h"
+#include "kit/draw/surface_info.h"
 
 namespace {
 

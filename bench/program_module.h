@@ -2,6 +2,6 @@
 // builds it.
 #pragma once
 
-#include "kit/module_instance.h"
+#include "kit/process/module_instance.h"
 
 HINSTANCE ProgramModule();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/input_script.h"
-#include "kit/kit_geometry.h"
+#include "kit/base/kit_geometry.h"
 
 class CRandomInput final : public IInputScript {
  public:

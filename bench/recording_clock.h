@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/monotonic_time.h"
-#include "kit/kit_clock.h"
+#include "kit/time/kit_clock.h"
 
 // The CLOCK_MONOTONIC nanosecond at which kit-clock millisecond `ms` begins, taking the one
 // nearest `nearNs` (the kit clock wraps every 2^32 ms).

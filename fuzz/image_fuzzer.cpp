@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "kit/fast_plane.h"
+#include "kit/draw/fast_plane.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/data_file.h"
-#include "kit/key_value_store.h"
+#include "kit/settings/data_file.h"
+#include "kit/settings/key_value_store.h"
 
 namespace {
 

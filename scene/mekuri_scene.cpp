@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "kit/system_calls.h"
+#include "kit/app/system_calls.h"
 #include "shell/config_settings.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "kit/elapsed_timer.h"
-#include "kit/loop_counter.h"
-#include "kit/mersenne_random.h"
-#include "kit/plane.h"
+#include "kit/base/loop_counter.h"
+#include "kit/base/mersenne_random.h"
+#include "kit/draw/plane.h"
+#include "kit/time/elapsed_timer.h"
 #include "scene/mekuri_scene_base.h"
 #include "scene/mekuri_scene_state.h"
 

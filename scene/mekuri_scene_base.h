@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "kit/plane.h"
-#include "kit/scene_node.h"
+#include "kit/draw/plane.h"
+#include "kit/scene/scene_node.h"
 
 class CMekuriFrame;
 

@@ -1,11 +1,11 @@
 // Page-peel scene: the drag state machine and the cursor box between neighbouring corner points.
 #include <algorithm>
 
-#include "kit/system_calls.h"
-#include "kit/windowed_app.h"
+#include "kit/app/system_calls.h"
+#include "kit/app/windowed_app.h"
+#include "kit/base/wrap_int32.h"
 #include "scene/mekuri_scene.h"
 #include "scene/squared_distance.h"
-#include "scene/wrap_int32.h"
 #include "shell/mekuri_frame.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Page-peel scene: the eye blink. Open eyes for a random whole number of seconds, a blink of two
 // frames of 100 ms each, and wide eyes while the sheet is fully peeled and for 3 s after.
-#include "kit/system_calls.h"
+#include "kit/app/system_calls.h"
 #include "scene/mekuri_scene.h"
 
 namespace {

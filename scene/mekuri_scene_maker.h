@@ -1,7 +1,7 @@
 // Page-peel scene: CMekuriSceneMaker, which makes scene 0 for the frame's scene stack.
 #pragma once
 
-#include "kit/scene_maker.h"
+#include "kit/scene/scene_maker.h"
 
 class CMekuriFrame;
 

@@ -1,10 +1,10 @@
 // Page-peel scene: drawing. Seven layers back to front: base picture, Lc image, eye frame, sheet
 // frame, second hand, grab hint, hand cursor. Layout keys are looked up on the frames that need
 // them; every position and rectangle wraps as 32-bit two's complement.
-#include "kit/blit_params.h"
-#include "kit/fast_plane.h"
+#include "kit/base/wrap_int32.h"
+#include "kit/draw/blit_params.h"
+#include "kit/draw/fast_plane.h"
 #include "scene/mekuri_scene.h"
-#include "scene/wrap_int32.h"
 #include "shell/config_settings.h"
 
 namespace {

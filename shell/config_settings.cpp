@@ -1,8 +1,8 @@
 // Application shell: the settings lookups over the one process-wide settings store.
 #include "shell/config_settings.h"
 
-#include "kit/key_value_store.h"
-#include "kit/ref_ptr.h"
+#include "kit/base/ref_ptr.h"
+#include "kit/settings/key_value_store.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "kit/system_calls.h"
+#include "kit/app/system_calls.h"
 #include "shell/config_settings.h"
 
 const char kDefaultCaption[] = "\x83\x45\x83\x42\x83\x93\x83\x68\x83\x45";

@@ -2,8 +2,8 @@
 // name from AppName; it runs the frame's main loop on the application thread.
 #pragma once
 
-#include "kit/ref_ptr.h"
-#include "kit/windowed_app.h"
+#include "kit/app/windowed_app.h"
+#include "kit/base/ref_ptr.h"
 #include "shell/mekuri_frame.h"
 
 // The caption without AppName: "ウィンドウ" in code page 932.

@@ -1,8 +1,8 @@
 // Application shell: the frame and its main loop.
 #include "shell/mekuri_frame.h"
 
-#include "kit/system_calls.h"
-#include "kit/windowed_app.h"
+#include "kit/app/system_calls.h"
+#include "kit/app/windowed_app.h"
 #include "scene/mekuri_scene_maker.h"
 #include "shell/config_settings.h"
 

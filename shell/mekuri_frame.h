@@ -7,13 +7,13 @@
 // that every plane goes while the display that made it still exists.
 #pragma once
 
-#include "kit/app_loop_base.h"
-#include "kit/buffered_mouse.h"
-#include "kit/fast_draw.h"
-#include "kit/frame_rate_timer.h"
-#include "kit/preset_key_input.h"
-#include "kit/ref_ptr.h"
-#include "kit/scene_stack.h"
+#include "kit/app/app_loop_base.h"
+#include "kit/base/ref_ptr.h"
+#include "kit/draw/fast_draw.h"
+#include "kit/input/buffered_mouse.h"
+#include "kit/input/preset_key_input.h"
+#include "kit/scene/scene_stack.h"
+#include "kit/time/frame_rate_timer.h"
 #include "shell/scene_fader.h"
 
 class CMekuriFrame : public CAppLoopBase {

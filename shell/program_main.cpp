@@ -2,8 +2,8 @@
 // executable's resources and calls the system's WinMain.
 #include <string>
 
-#include "kit/module_instance.h"
-#include "kit/win_main.h"
+#include "kit/process/module_instance.h"
+#include "kit/process/win_main.h"
 #include "shell/main_icon_resource.h"
 
 int main(int argc, char** argv) {

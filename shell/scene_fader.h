@@ -2,9 +2,9 @@
 // draw pass with the display object's back plane as the target.
 #pragma once
 
-#include "kit/fast_draw.h"
-#include "kit/ref_ptr.h"
-#include "kit/scene_stack.h"
+#include "kit/base/ref_ptr.h"
+#include "kit/draw/fast_draw.h"
+#include "kit/scene/scene_stack.h"
 
 class CSceneFader {
  public:

@@ -1,11 +1,11 @@
 // Application shell: the process entry.
-#include "kit/win_main.h"
+#include "kit/process/win_main.h"
 
 #include <memory>
 
-#include "kit/app_startup.h"
-#include "kit/single_instance_mutex.h"
-#include "kit/start_thread.h"
+#include "kit/process/app_startup.h"
+#include "kit/process/single_instance_mutex.h"
+#include "kit/process/start_thread.h"
 #include "shell/config_settings.h"
 #include "shell/mekuri_app.h"
 

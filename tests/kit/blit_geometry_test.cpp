@@ -1,5 +1,5 @@
 // Game kit: tests of where a blit lands, for a 4 x 3 image on a 10 x 8 target.
-#include "kit/blit_geometry.h"
+#include "kit/draw/blit_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include <climits>
 
-#include "kit/fast_plane.h"
-#include "kit/kit_exceptions.h"
+#include "kit/base/kit_exceptions.h"
+#include "kit/draw/fast_plane.h"
 #include "support/pixel_picture.h"
 
 namespace {

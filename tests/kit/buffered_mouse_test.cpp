@@ -1,5 +1,5 @@
 // Game kit: tests of CBufferedMouse over the scripted platform's window messages.
-#include "kit/buffered_mouse.h"
+#include "kit/input/buffered_mouse.h"
 
 #include <gtest/gtest.h>
 

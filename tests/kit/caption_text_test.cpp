@@ -1,5 +1,5 @@
 // Game kit: tests of window texts to UTF-8.
-#include "kit/caption_text.h"
+#include "kit/app/caption_text.h"
 
 #include <gtest/gtest.h>
 

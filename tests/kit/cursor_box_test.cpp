@@ -1,5 +1,5 @@
 // Game kit: tests of the cursor box in window-relative terms.
-#include "kit/cursor_box.h"
+#include "kit/sdl/cursor_box.h"
 
 #include <gtest/gtest.h>
 

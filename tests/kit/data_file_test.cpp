@@ -1,5 +1,5 @@
 // Game kit: tests of CDataFile, name resolution against the start directory and whole reads.
-#include "kit/data_file.h"
+#include "kit/settings/data_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/inotify.h>

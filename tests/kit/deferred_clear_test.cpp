@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "kit/fast_plane.h"
+#include "kit/draw/fast_plane.h"
 #include "support/pixel_picture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Game kit: tests of CElapsedTimer on the settable clock.
-#include "kit/elapsed_timer.h"
+#include "kit/time/elapsed_timer.h"
 
 #include <gtest/gtest.h>
 

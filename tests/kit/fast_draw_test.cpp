@@ -1,10 +1,10 @@
 // Game kit: tests of CFastDraw, the display set-up, the back plane and its presentation.
-#include "kit/fast_draw.h"
+#include "kit/draw/fast_draw.h"
 
 #include <gtest/gtest.h>
 
-#include "kit/plane.h"
-#include "kit/plane_factory.h"
+#include "kit/draw/plane.h"
+#include "kit/draw/plane_factory.h"
 #include "support/scripted_app_fixture.h"
 
 namespace {

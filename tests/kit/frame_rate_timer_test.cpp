@@ -1,5 +1,5 @@
 // Game kit: tests of CFrameRateTimer's pacing on the settable clock.
-#include "kit/frame_rate_timer.h"
+#include "kit/time/frame_rate_timer.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/fast_plane.h"
+#include "kit/draw/fast_plane.h"
 #include "support/pixel_picture.h"
 
 namespace {

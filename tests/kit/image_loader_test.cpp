@@ -1,6 +1,6 @@
 // Game kit: tests of loading images into planes: the formats read, the colour key taken from the
 // top-left pixel, the header check and the failures.
-#include "kit/image_loader.h"
+#include "kit/draw/image_loader.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "kit/fast_plane.h"
+#include "kit/draw/fast_plane.h"
 #include "support/bmp_writer.h"
 #include "support/pixel_picture.h"
 #include "support/scratch_directory.h"

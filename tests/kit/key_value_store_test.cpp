@@ -1,5 +1,5 @@
 // Game kit: tests of CKeyValueStore, its text format, integer reading and file reads.
-#include "kit/key_value_store.h"
+#include "kit/settings/key_value_store.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "kit/fast_plane.h"
+#include "kit/draw/fast_plane.h"
 #include "support/pixel_picture.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "kit/fast_draw.h"
-#include "kit/fast_plane.h"
-#include "kit/sdl_backend.h"
-#include "kit/window.h"
-#include "kit/windowed_app.h"
+#include "kit/app/window.h"
+#include "kit/app/windowed_app.h"
+#include "kit/draw/fast_draw.h"
+#include "kit/draw/fast_plane.h"
+#include "kit/sdl/sdl_backend.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Game kit: tests of CLoopCounter's stepping and wrap-around.
-#include "kit/loop_counter.h"
+#include "kit/base/loop_counter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Game kit: tests of CMersenneRandom against std::mt19937 as an independent oracle.
-#include "kit/mersenne_random.h"
+#include "kit/base/mersenne_random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Game kit: tests of CPlane and the per-thread plane factory, and of a plane's pixel store.
-#include "kit/plane.h"
+#include "kit/draw/plane.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "kit/kit_exceptions.h"
-#include "kit/plane_factory.h"
+#include "kit/base/kit_exceptions.h"
+#include "kit/draw/plane_factory.h"
 #include "support/pixel_picture.h"
 
 namespace {

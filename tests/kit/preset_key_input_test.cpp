@@ -1,9 +1,9 @@
 // Game kit: tests of the preset virtual keys over the scripted keyboard.
-#include "kit/preset_key_input.h"
+#include "kit/input/preset_key_input.h"
 
 #include <gtest/gtest.h>
 
-#include "kit/error_sink.h"
+#include "kit/base/error_sink.h"
 #include "support/scripted_app_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Game kit: tests of CRefPtr, owning and non-owning references to one object.
-#include "kit/ref_ptr.h"
+#include "kit/base/ref_ptr.h"
 
 #include <gtest/gtest.h>
 

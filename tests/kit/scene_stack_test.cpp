@@ -1,5 +1,5 @@
 // Game kit: tests of CSceneStack's scene changes, passes and ownership, with recording scenes.
-#include "kit/scene_stack.h"
+#include "kit/scene/scene_stack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Game kit: tests of the SDL backend itself, on SDL's dummy video driver (the tests' environment
 // sets SDL_VIDEODRIVER=dummy): a window's whole life through the seam, with presents and a cursor
 // box.
-#include "kit/sdl_backend.h"
+#include "kit/sdl/sdl_backend.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "kit/fast_plane.h"
+#include "kit/draw/fast_plane.h"
 
 namespace {
 

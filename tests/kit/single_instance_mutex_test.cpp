@@ -1,5 +1,5 @@
 // Game kit: tests of the single-instance lock, its private directory and its raise channel.
-#include "kit/single_instance_mutex.h"
+#include "kit/process/single_instance_mutex.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "kit/instance_raise_channel.h"
-#include "kit/private_runtime_directory.h"
+#include "kit/process/instance_raise_channel.h"
+#include "kit/process/private_runtime_directory.h"
 #include "support/scratch_directory.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Game kit: tests of the window-system calls of the system, over the scripted platform.
-#include "kit/system_calls.h"
+#include "kit/app/system_calls.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "kit/window_hook.h"
+#include "kit/app/window_hook.h"
 #include "support/scripted_app_fixture.h"
 
 namespace {

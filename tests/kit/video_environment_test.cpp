@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "kit/sdl_backend.h"
+#include "kit/sdl/sdl_backend.h"
 
 namespace {
 

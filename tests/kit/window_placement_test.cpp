@@ -1,5 +1,5 @@
 // Game kit: tests of the centred window position.
-#include "kit/window_placement.h"
+#include "kit/app/window_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Game kit: tests of CWindow, its creation, its hook chain and its posted messages.
-#include "kit/window.h"
+#include "kit/app/window.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "kit/error_sink.h"
-#include "kit/window_messages.h"
+#include "kit/app/window_messages.h"
+#include "kit/base/error_sink.h"
 #include "support/scripted_platform.h"
 
 namespace {

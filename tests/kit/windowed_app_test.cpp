@@ -1,5 +1,5 @@
 // Game kit: tests of CWindowedApp, the application thread's course and its message pump.
-#include "kit/windowed_app.h"
+#include "kit/app/windowed_app.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@
 #include <thread>
 #include <vector>
 
-#include "kit/app_manager.h"
-#include "kit/close_signal.h"
-#include "kit/error_sink.h"
-#include "kit/instance_raise_channel.h"
-#include "kit/start_thread.h"
-#include "kit/system_calls.h"
-#include "kit/thread_registry.h"
-#include "kit/window_messages.h"
+#include "kit/app/app_manager.h"
+#include "kit/app/system_calls.h"
+#include "kit/app/window_messages.h"
+#include "kit/base/error_sink.h"
+#include "kit/process/close_signal.h"
+#include "kit/process/instance_raise_channel.h"
+#include "kit/process/start_thread.h"
+#include "kit/process/thread_registry.h"
 #include "support/scratch_directory.h"
 #include "support/scripted_platform.h"
 

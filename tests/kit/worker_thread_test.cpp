@@ -1,13 +1,13 @@
 // Game kit: tests of kit threads, StartThread and the thread registry.
-#include "kit/worker_thread.h"
+#include "kit/process/worker_thread.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
-#include "kit/start_thread.h"
-#include "kit/thread_registry.h"
+#include "kit/process/start_thread.h"
+#include "kit/process/thread_registry.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/key_value_store.h"
+#include "kit/settings/key_value_store.h"
 
 namespace demo {
 

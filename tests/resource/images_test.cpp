@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/fast_plane.h"
-#include "kit/key_value_store.h"
+#include "kit/draw/fast_plane.h"
+#include "kit/settings/key_value_store.h"
 #include "resource/demo_files.h"
 #include "support/start_directory_scope.h"
 

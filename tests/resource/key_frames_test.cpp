@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/key_value_store.h"
+#include "kit/settings/key_value_store.h"
 #include "resource/demo_files.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/data_file.h"
-#include "kit/key_value_store.h"
+#include "kit/settings/data_file.h"
+#include "kit/settings/key_value_store.h"
 #include "resource/demo_files.h"
 #include "shell/config_settings.h"
 #include "support/start_directory_scope.h"

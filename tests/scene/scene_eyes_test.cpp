@@ -1,7 +1,7 @@
 // Page-peel scene: the eye blink on the fake clock.
 #include <vector>
 
-#include "kit/mersenne_random.h"
+#include "kit/base/mersenne_random.h"
 #include "scene_fixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "kit/plane.h"
-#include "kit/plane_factory.h"
+#include "kit/draw/plane.h"
+#include "kit/draw/plane_factory.h"
 #include "scene/mekuri_scene.h"
 #include "scene_test_files.h"
 #include "shell/config_settings.h"

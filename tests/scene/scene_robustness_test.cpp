@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/start_thread.h"
-#include "kit/thread_registry.h"
+#include "kit/process/start_thread.h"
+#include "kit/process/thread_registry.h"
 #include "scene/mekuri_scene.h"
 #include "shell/config_settings.h"
 #include "shell/mekuri_app.h"

@@ -1,7 +1,7 @@
 // Page-peel scene: the maker, construction and Start.
 #include <string>
 
-#include "kit/mersenne_random.h"
+#include "kit/base/mersenne_random.h"
 #include "scene/mekuri_scene_maker.h"
 #include "scene_fixture.h"
 

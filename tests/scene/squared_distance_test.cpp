@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "scene/wrap_int32.h"
+#include "kit/base/wrap_int32.h"
 
 namespace {
 

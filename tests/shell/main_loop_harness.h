@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "kit/kit_clock.h"
-#include "kit/start_thread.h"
-#include "kit/thread_registry.h"
+#include "kit/process/start_thread.h"
+#include "kit/process/thread_registry.h"
+#include "kit/time/kit_clock.h"
 #include "probe_scene.h"
 #include "shell/config_settings.h"
 #include "shell/mekuri_app.h"

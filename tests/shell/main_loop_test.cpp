@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/plane_factory.h"
+#include "kit/draw/plane_factory.h"
 #include "main_loop_harness.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/system_calls.h"
+#include "kit/app/system_calls.h"
 #include "shell/config_settings.h"
 #include "support/scratch_directory.h"
 #include "support/scripted_platform.h"

@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "kit/fast_plane.h"
-#include "kit/ref_ptr.h"
-#include "kit/scene_maker.h"
-#include "kit/scene_node.h"
+#include "kit/base/ref_ptr.h"
+#include "kit/draw/fast_plane.h"
+#include "kit/scene/scene_maker.h"
+#include "kit/scene/scene_node.h"
 #include "support/scripted_platform.h"
 
 class CProbeScene : public CSceneNode {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/kit_exceptions.h"
+#include "kit/base/kit_exceptions.h"
 #include "probe_scene.h"
 #include "support/scripted_app_fixture.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/plane.h"
-#include "kit/system_calls.h"
+#include "kit/app/system_calls.h"
+#include "kit/draw/plane.h"
 
 namespace {
 

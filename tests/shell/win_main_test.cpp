@@ -1,6 +1,6 @@
 // Application shell: tests of WinMain, the whole program on the scripted platform, as one
 // instance and as a second start.
-#include "kit/win_main.h"
+#include "kit/process/win_main.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "kit/error_sink.h"
-#include "kit/instance_raise_channel.h"
-#include "kit/single_instance_mutex.h"
+#include "kit/base/error_sink.h"
+#include "kit/process/instance_raise_channel.h"
+#include "kit/process/single_instance_mutex.h"
 #include "shell/config_settings.h"
 #include "support/fake_clock.h"
 #include "support/scratch_directory.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/kit_clock.h"
+#include "kit/time/kit_clock.h"
 
 class CFakeClock final : public IKitClock {
  public:

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "kit/fast_plane.h"
+#include "kit/draw/fast_plane.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "kit/fast_plane.h"
-#include "kit/ref_ptr.h"
-#include "kit/window_handle.h"
-#include "kit/windowed_app.h"
+#include "kit/app/window_handle.h"
+#include "kit/app/windowed_app.h"
+#include "kit/base/ref_ptr.h"
+#include "kit/draw/fast_plane.h"
 #include "shell/mekuri_frame.h"
 #include "support/fake_clock.h"
 #include "support/scripted_platform.h"

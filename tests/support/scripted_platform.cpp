@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "kit/surface_info.h"
+#include "kit/draw/surface_info.h"
 
 CScriptedPlatform::CScriptedPlatform() { SetPlatformBackendForTesting(this); }
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/platform_backend.h"
+#include "kit/platform/platform_backend.h"
 
 class CScriptedPlatform final : public IPlatformBackend {
  public:

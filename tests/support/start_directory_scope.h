@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kit/data_file.h"
+#include "kit/settings/data_file.h"
 
 class CStartDirectoryScope {
  public:

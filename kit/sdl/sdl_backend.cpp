@@ -1,0 +1,350 @@
+// Game kit: the platform backend over SDL2. Every call for a window is made on the thread that
+// created it, which on X11 is allowed as long as all video calls stay on that one thread.
+#include "kit/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "kit/base/error_sink.h"
+#include "kit/draw/surface_info.h"
+#include "kit/sdl/cursor_box.h"
+#include "kit/sdl/plane_surface.h"
+
+namespace {
+
+class CSdlBackend final : public IPlatformBackend {
+ public:
+  bool StartVideo(const std::string& windowClass) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (videoStarts_ > 0) {
+      ++videoStarts_;
+      return true;
+    }
+    // Without this, SDL on X11 makes the window surface through OpenGL: the window is recreated,
+    // loses its position, and presenting costs far more.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SIGTERM and SIGINT are the kit's: they end the program through the close path.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The kit reads keys, never text, so the X input method's compose table is of no use; Xlib
+    // parses the locale's one (thousands of lines) at every video start, a good part of the
+    // program's start-up. An empty table instead, unless the user has chosen one.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // SDL reads the X11 class name only from the environment, once, when video starts.
+    if (!windowClassSet_ && !windowClass.empty()) {
+      setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 1);
+      windowClassSet_ = true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      WriteKitError(std::string("SDL: ") + SDL_GetError());
+      return false;
+    }
+    ++videoStarts_;
+    SDL_ShowCursor(cursorVisible_ ? SDL_ENABLE : SDL_DISABLE);
+    return true;
+  }
+
+  void StopVideo() override {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (videoStarts_ == 0) return;
+    if (--videoStarts_ == 0) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      SDL_Quit();
+    }
+  }
+
+  PlatformWindowId CreateHiddenWindow(const PlatformWindowSpec& spec) override {
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (!spec.decorated) flags |= SDL_WINDOW_BORDERLESS;
+    SDL_Window* window =
+        SDL_CreateWindow(spec.captionUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                         AtLeastOne(spec.client.width), AtLeastOne(spec.client.height), flags);
+    if (window == nullptr) {
+      WriteKitError(std::string("SDL: ") + SDL_GetError());
+      return 0;
+    }
+    return SDL_GetWindowID(window);
+  }
+
+  void DestroyWindow(PlatformWindowId id) override {
+    {
+      std::lock_guard<std::mutex> hold(lentLock_);
+      lentViews_.erase(id);
+    }
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window == nullptr) return;
+    SDL_SetWindowMouseRect(window, nullptr);
+    SDL_DestroyWindow(window);
+  }
+
+  void SetWindowIcon(PlatformWindowId id, const uint8_t* bmpBytes, size_t size) override {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window == nullptr || bmpBytes == nullptr || size == 0) return;
+    SDL_Surface* icon = SDL_LoadBMP_RW(SDL_RWFromConstMem(bmpBytes, static_cast<int>(size)), 1);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+
+  void PlaceAndShowWindow(PlatformWindowId id, const KitPoint* outerTopLeft,
+                          KitSize client) override {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window == nullptr) return;
+    SDL_SetWindowSize(window, AtLeastOne(client.width), AtLeastOne(client.height));
+    // SDL places the client area; the outer corner lies one frame's width before it. The frame is
+    // known only once the window manager has framed the shown window, so the window is placed
+    // before it is shown (with the frame it had, if any), and moved by the frame afterwards: that
+    // way it appears where it belongs, and the pointer's first position in it is right.
+    KitPoint frame = FrameOf(window);
+    if (outerTopLeft != nullptr) {
+      SDL_SetWindowPosition(window, WrappingSum(outerTopLeft->x, frame.x),
+                            WrappingSum(outerTopLeft->y, frame.y));
+    }
+    SDL_ShowWindow(window);
+    if (outerTopLeft != nullptr) {
+      const KitPoint framed = FrameOf(window);
+      if (framed.x != frame.x || framed.y != frame.y) {
+        SDL_SetWindowPosition(window, WrappingSum(outerTopLeft->x, framed.x),
+                              WrappingSum(outerTopLeft->y, framed.y));
+      }
+    }
+  }
+
+  void HideWindow(PlatformWindowId id) override {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) SDL_HideWindow(window);
+  }
+
+  void RaiseWindow(PlatformWindowId id) override {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window == nullptr) return;
+    SDL_ShowWindow(window);
+    SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+  }
+
+  KitSize GetScreenSize() override {
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) return KitSize{};
+    return KitSize{bounds.w, bounds.h};
+  }
+
+  KitPoint GetClientOrigin(PlatformWindowId id) override {
+    KitPoint origin;
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) {
+      SDL_GetWindowPosition(window, &origin.x, &origin.y);
+    }
+    return origin;
+  }
+
+  bool GetPointerInClient(PlatformWindowId id, KitPoint& point) override {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window == nullptr) return false;
+    int x = 0;
+    int y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    const KitPoint origin = GetClientOrigin(id);
+    point.x = WrappingDifference(x, origin.x);
+    point.y = WrappingDifference(y, origin.y);
+    return true;
+  }
+
+  bool PollEvent(PlatformEvent& event) override {
+    SDL_Event raw;
+    while (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_PollEvent(&raw) != 0) {
+      if (Translate(raw, event)) return true;
+    }
+    return false;
+  }
+
+  void PresentPixels(PlatformWindowId id, const CSurfaceInfo& pixels,
+                     const KitRect* part) override {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    SDL_Surface* source = pixels.Surface();
+    if (window == nullptr || source == nullptr) return;
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (target == nullptr) return;
+    SDL_Rect area{0, 0, source->w, source->h};
+    if (part != nullptr) {
+      area = SDL_Rect{part->left, part->top, part->right - part->left, part->bottom - part->top};
+    }
+    if (source->pixels == target->pixels) {
+      // A lent plane: the pixels are in place already.
+      SDL_Rect shown;
+      const SDL_Rect whole{0, 0, target->w, target->h};
+      if (SDL_IntersectRect(&area, &whole, &shown) == SDL_TRUE) {
+        SDL_UpdateWindowSurfaceRects(window, &shown, 1);
+      }
+      return;
+    }
+    if (target->format->format == kPlanePixelFormat && !SDL_MUSTLOCK(target)) {
+      // The usual case: the window's pixels are in the planes' format, so a plain copy does it,
+      // with the stores kept in the cache for the window system to read.
+      const SDL_Rect common{0, 0, std::min(source->w, target->w), std::min(source->h, target->h)};
+      SDL_Rect copied;
+      if (SDL_IntersectRect(&area, &common, &copied) == SDL_TRUE) {
+        CopyPlanePixels(source, copied, target, copied.x, copied.y);
+      }
+    } else {
+      SDL_Rect at = area;
+      SDL_BlitSurface(source, &area, target, &at);
+    }
+    SDL_UpdateWindowSurface(window);
+  }
+
+  WindowPixels LendWindowPixels(PlatformWindowId id, KitSize size, CSurfaceInfo& pixels) override {
+    std::lock_guard<std::mutex> hold(lentLock_);
+    const auto lent = lentViews_.find(id);
+    const bool wasLent = lent != lentViews_.end() && lent->second == pixels.Surface();
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    // Makes the buffer anew when the window's size has changed, freeing the old one.
+    SDL_Surface* buffer = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    const bool fits = buffer != nullptr && buffer->format->format == kPlanePixelFormat &&
+                      !SDL_MUSTLOCK(buffer) && buffer->w == size.width &&
+                      buffer->h == size.height;
+    if (wasLent) {
+      SDL_Surface* view = pixels.Surface();
+      if (fits && view->pixels == buffer->pixels && view->pitch == buffer->pitch &&
+          view->w == buffer->w && view->h == buffer->h) {
+        return WindowPixels::Lent;
+      }
+      // Its buffer has gone; the view must never be read again.
+      lentViews_.erase(id);
+      pixels.Adopt(nullptr);
+    }
+    SDL_Surface* view = fits ? CreatePlaneView(buffer) : nullptr;
+    if (view == nullptr) return WindowPixels::Unavailable;
+    pixels.Adopt(view);
+    if (!pixels.HasImage()) return WindowPixels::Unavailable;
+    lentViews_[id] = pixels.Surface();
+    return wasLent ? WindowPixels::Renewed : WindowPixels::Lent;
+  }
+
+  void ConfineCursor(PlatformWindowId id, const KitRect* screenBox) override {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window == nullptr) return;
+    if (screenBox == nullptr) {
+      SDL_SetWindowMouseRect(window, nullptr);
+      return;
+    }
+    const KitBox box = ScreenBoxToClientBox(*screenBox, GetClientOrigin(id));
+    const SDL_Rect rect{box.x, box.y, box.width, box.height};
+    SDL_SetWindowMouseRect(window, &rect);
+  }
+
+  void SetSystemCursorVisible(bool visible) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    cursorVisible_ = visible;
+    if (videoStarts_ > 0) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+  bool IsKeyDown(PlatformKey key) override {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    switch (key) {
+      case PlatformKey::Escape:
+        return keys[SDL_SCANCODE_ESCAPE] != 0;
+    }
+    return false;
+  }
+
+  bool HasKeyboardFocus(PlatformWindowId id) override {
+    SDL_Window* focus = SDL_GetKeyboardFocus();
+    return focus != nullptr && SDL_GetWindowID(focus) == id;
+  }
+
+ private:
+  static int AtLeastOne(int32_t extent) { return extent < 1 ? 1 : extent; }
+  // The width of the window's frame left of and above its client area; (0, 0) when unknown.
+  static KitPoint FrameOf(SDL_Window* window) {
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0) return KitPoint{};
+    return KitPoint{left, top};
+  }
+  static int WrappingSum(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+  }
+  static int WrappingDifference(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+  }
+
+  // SDL on X11 confines only a window that has the input focus, and a box set a moment before
+  // the focus arrived can stay unapplied: set the window's box again once it has the focus.
+  static void ReconfineCursor(SDL_Window* window) {
+    if (window == nullptr) return;
+    const SDL_Rect* box = SDL_GetWindowMouseRect(window);
+    if (box == nullptr) return;
+    const SDL_Rect copy = *box;
+    SDL_SetWindowMouseRect(window, &copy);
+  }
+
+  static bool Translate(const SDL_Event& raw, PlatformEvent& event) {
+    event = PlatformEvent{};
+    switch (raw.type) {
+      case SDL_WINDOWEVENT:
+        event.window = raw.window.windowID;
+        switch (raw.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            event.kind = PlatformEventKind::CloseRequest;
+            return true;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            ReconfineCursor(SDL_GetWindowFromID(raw.window.windowID));
+            event.kind = PlatformEventKind::FocusGained;
+            return true;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            event.kind = PlatformEventKind::FocusLost;
+            return true;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            event.kind = PlatformEventKind::Minimised;
+            return true;
+          case SDL_WINDOWEVENT_RESTORED:
+            event.kind = PlatformEventKind::Restored;
+            return true;
+          case SDL_WINDOWEVENT_LEAVE:
+            event.kind = PlatformEventKind::PointerLeft;
+            return true;
+          default:
+            return false;
+        }
+      case SDL_MOUSEMOTION:
+        event.kind = PlatformEventKind::PointerMoved;
+        event.window = raw.motion.windowID;
+        event.x = raw.motion.x;
+        event.y = raw.motion.y;
+        if ((raw.motion.state & SDL_BUTTON_LMASK) != 0) event.buttons |= kPlatformLeftButton;
+        if ((raw.motion.state & SDL_BUTTON_RMASK) != 0) event.buttons |= kPlatformRightButton;
+        return true;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (raw.button.button != SDL_BUTTON_LEFT) return false;
+        event.kind = raw.type == SDL_MOUSEBUTTONDOWN ? PlatformEventKind::LeftButtonDown
+                                                     : PlatformEventKind::LeftButtonUp;
+        event.window = raw.button.windowID;
+        event.x = raw.button.x;
+        event.y = raw.button.y;
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  std::mutex lock_;
+  // The views of window buffers lent out, by window; each window's on its own thread.
+  std::mutex lentLock_;
+  std::map<PlatformWindowId, SDL_Surface*> lentViews_;
+  int videoStarts_ = 0;
+  bool windowClassSet_ = false;
+  bool cursorVisible_ = true;
+};
+
+}  // namespace
+
+IPlatformBackend& GetSdlBackend() {
+  static CSdlBackend backend;
+  return backend;
+}
