@@ -37,7 +37,6 @@ void CMekuriScene::Start() {
   EyeCounter.SetEnd(2);
   EyeCounter.SetStep(1);
   EyeCounter.SetCount(0);
-  EyeCounter.SetSubStepCount(0);
   BlinkRandom.SeedRandom(GetTickCount());
 
   SceneState = kInitialMekuriSceneState;

@@ -4,10 +4,6 @@
 #include "kit/app/app_manager.h"
 #include "kit/app/windowed_app.h"
 
-CAppLoopBase::CAppLoopBase() { CAppManager::AttachLoop(this); }
-
-CAppLoopBase::~CAppLoopBase() { CAppManager::DetachLoop(this); }
-
 void CAppLoopBase::RecordCurrentApplication() {
   currentApplication_ = CAppManager::GetCurrentApp();
 }

@@ -1,13 +1,12 @@
-// Game kit: CAppLoopBase, the main-loop base. Built on the application thread, it attaches itself
-// to that thread's entry in CAppManager; StartMainLoop records the thread's application and runs
-// the derived MainLoop.
+// Game kit: CAppLoopBase, the main-loop base. Built on the application thread; StartMainLoop
+// records the thread's application (from CAppManager) and runs the derived MainLoop.
 #pragma once
 
 class CWindowedApp;
 
 class CAppLoopBase {
  public:
-  CAppLoopBase();
+  CAppLoopBase() = default;
   CAppLoopBase(const CAppLoopBase&) = delete;
   CAppLoopBase& operator=(const CAppLoopBase&) = delete;
 
@@ -21,7 +20,7 @@ class CAppLoopBase {
   virtual bool PumpAndContinue();
   virtual void MainLoop() = 0;
   virtual void MarkMainApplication(bool main);
-  virtual ~CAppLoopBase();
+  virtual ~CAppLoopBase() = default;
 
   // Records the calling thread's application without running the loop (StartMainLoop's first
   // step; tests use it to drive a frame step by step).

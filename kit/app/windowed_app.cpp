@@ -14,14 +14,14 @@ intptr_t CWindowedApp::HookMessage(HWND, uint32_t message, uintptr_t, intptr_t) 
       if (QueryClose() == 0) RequestStop();
       return 1;
     case WM_DESTROY:
-      if (IsMainApplication()) PostQuitMessage(0);
+      if (IsMainApplication()) PostQuitMessage();
       return 0;
     default:
       return 0;
   }
 }
 
-void CWindowedApp::PostQuitMessage(int) { quitPosted_ = true; }
+void CWindowedApp::PostQuitMessage() { quitPosted_ = true; }
 
 bool CWindowedApp::PumpAndContinue() {
   if (IsMainApplication()) {

@@ -49,7 +49,7 @@ class CWindowedApp : public CWorkerThread, public CWindowHook {
   bool IsMainApplication() const { return main_.load(); }
 
   // The quit message: the next pump asks the application thread to stop.
-  void PostQuitMessage(int exitCode);
+  void PostQuitMessage();
 
   // The application thread's steps up to RunApp: the check before the window, the settings, the
   // window, the check after it, then registration as the calling thread's application and the

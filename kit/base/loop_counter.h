@@ -10,7 +10,7 @@
 
 class CLoopCounter {
  public:
-  // Value 0, start 0, end 0x7FFFFFFF, step 1, sub-step count 0.
+  // Value 0, start 0, end 0x7FFFFFFF, step 1.
   CLoopCounter() = default;
 
   int32_t GetCount() const { return value_; }
@@ -20,19 +20,14 @@ class CLoopCounter {
   void SetStart(int32_t start) { start_ = start; }
   void SetEnd(int32_t end) { end_ = end; }
   void SetStep(int32_t step) { step_ = step; }
-  // The sub-step count, a plain field kept with the counter; its owner sets it, the stepping
-  // neither reads nor changes it.
-  void SetSubStepCount(int32_t count) { subSteps_ = count; }
 
   int32_t GetStart() const { return start_; }
   int32_t GetEnd() const { return end_; }
   int32_t GetStep() const { return step_; }
-  int32_t GetSubStepCount() const { return subSteps_; }
 
  private:
   int32_t value_ = 0;
   int32_t start_ = 0;
   int32_t end_ = 0x7FFFFFFF;
   int32_t step_ = 1;
-  int32_t subSteps_ = 0;
 };

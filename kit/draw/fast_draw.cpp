@@ -14,11 +14,9 @@ CFastDraw::CFastDraw() : window_(CAppManager::GetCurrentWindow()), factoryScope_
     size_.height = window_->GetSettings().Height > 0 ? window_->GetSettings().Height : 0;
     window_->AddHook(this);
   }
-  CAppManager::SetCurrentDisplay(this);
 }
 
 CFastDraw::~CFastDraw() {
-  CAppManager::ClearCurrentDisplay(this);
   if (window_ != nullptr) window_->RemoveHook(this);
 }
 

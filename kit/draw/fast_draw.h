@@ -3,8 +3,8 @@
 // makes every plane of that thread.
 //
 // Built on the application thread after the window exists: it takes its initial size from the
-// window's settings, becomes the thread's display object and a hook of its window, and installs
-// its plane factory as the thread's current one until it is destroyed.
+// window's settings, becomes a hook of its window, and installs its plane factory as the thread's
+// current one until it is destroyed.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +34,6 @@ class CFastDraw : private CWindowHook {
   // own pixel buffer (IPlatformBackend::LendWindowPixels), the back plane is that buffer, so the
   // frame is drawn where it is shown; otherwise a plane of the display's own.
   CFastPlane* GetBackPlane() { return &backPlane_; }
-  KitSize GetDisplaySize() const { return size_; }
 
   // Copies `part` of the back plane (nullptr: all of it) to the same place in the client area
   // (a lent buffer needs no copy: it is only shown; when the window's size has changed it is

@@ -11,7 +11,6 @@ struct CBufferedMouse::State : CWindowHook {
   // What the window's messages have said since the last refresh.
   KitPoint tracked{-1, -1};  // no pointer known yet: outside the client area
   bool trackedLeft = false;
-  bool trackedRight = false;
   bool pointerLeft = true;
 
   // The snapshots.
@@ -27,7 +26,6 @@ struct CBufferedMouse::State : CWindowHook {
       case WM_MOUSEMOVE:
         tracked = PointFromLParam(lParam);
         trackedLeft = (wParam & MK_LBUTTON) != 0;
-        trackedRight = (wParam & MK_RBUTTON) != 0;
         pointerLeft = false;
         break;
       case WM_LBUTTONDOWN:
@@ -77,7 +75,6 @@ void CBufferedMouse::RefreshMouse() {
   if (s.IsOutsideClientArea()) {
     // Released until a mouse message for the window sets them again.
     s.trackedLeft = false;
-    s.trackedRight = false;
   }
   s.position = s.tracked;
   s.left = s.trackedLeft;

@@ -13,7 +13,6 @@ class CKeyInput {
   CKeyInput(const CKeyInput&) = delete;
   CKeyInput& operator=(const CKeyInput&) = delete;
 
-  bool IsOpen() const { return window_ != nullptr; }
   // Whether `key` is down now.
   bool IsKeyDown(PlatformKey key) const;
 

@@ -55,7 +55,6 @@ enum class WindowPixels {
 struct PlatformWindowSpec {
   std::string captionUtf8;
   bool resizable = false;
-  bool maximisable = false;
   bool decorated = true;
   KitSize client;  // sizes below 1 are made 1: the window system has no empty windows
 };

@@ -10,6 +10,7 @@
 
 class CAppStartup {
  public:
+  // The previous instance, the command line and the show command mean nothing to this kit.
   CAppStartup(HINSTANCE instance, HINSTANCE previousInstance, const char* commandLine,
               int showCommand);
   ~CAppStartup();
@@ -19,5 +20,3 @@ class CAppStartup {
 
 // The instance handle kept by the start-up object (nullptr before one was made).
 HINSTANCE GetKitInstance();
-// True while a start-up object lives.
-bool IsKitStarted();

@@ -18,7 +18,6 @@ class CInstanceRaiseChannel {
   // so nobody else can be listening). False when the socket cannot be made.
   bool Listen(const std::string& socketPath);
   void Close();
-  bool IsListening() const { return fd_ >= 0; }
 
   // Accepts every waiting connection; true when one of them came from this user.
   bool TakeRequests();

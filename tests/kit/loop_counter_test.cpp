@@ -61,7 +61,6 @@ TEST(LoopCounterTest, StartsWithTheKitDefaults) {
   EXPECT_EQ(counter.GetStart(), 0);
   EXPECT_EQ(counter.GetEnd(), kMax);
   EXPECT_EQ(counter.GetStep(), 1);
-  EXPECT_EQ(counter.GetSubStepCount(), 0);
   counter.StepCount();
   EXPECT_EQ(counter.GetCount(), 1);
 }

@@ -44,18 +44,16 @@ TEST_F(WindowTest, SizeZeroMakesAHiddenUnplacedWindowWithTheStylesMeaning) {
   EXPECT_EQ("Plain", made->spec.captionUtf8);
   EXPECT_TRUE(made->spec.decorated);
   EXPECT_FALSE(made->spec.resizable);
-  EXPECT_FALSE(made->spec.maximisable);
   EXPECT_EQ(0, window.GetClientSize().width);
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(WindowTest, ThickFrameAndMaximiseBoxMapToResizableAndMaximisable) {
+TEST_F(WindowTest, ThickFrameMapsToResizable) {
   WindowSettings settings = HiddenSettings("Sizable");
   settings.Style = WS_OVERLAPPEDWINDOW;
   CWindow window;
   window.Create(settings, nullptr);
   EXPECT_TRUE(platform.LastWindow()->spec.resizable);
-  EXPECT_TRUE(platform.LastWindow()->spec.maximisable);
 }
 
 TEST_F(WindowTest, APositiveSizeIsGivenCentredAndShown) {

@@ -72,7 +72,6 @@ TEST_F(SceneStartTest, StartLoadsTheImagesAndSetsTheFirstState) {
   EXPECT_EQ(scene->EyeCounter.GetStart(), 0);
   EXPECT_EQ(scene->EyeCounter.GetEnd(), 2);
   EXPECT_EQ(scene->EyeCounter.GetStep(), 1);
-  EXPECT_EQ(scene->EyeCounter.GetSubStepCount(), 0);
 
   EXPECT_EQ(scene->EyeTimer.GetStartMs(), clock.NowMs());
   EXPECT_EQ(scene->HintTimer.GetStartMs(), clock.NowMs());

@@ -41,7 +41,6 @@ TEST(MekuriAppTest, ConfigureWindowTakesCaptionAndClassFromAppName) {
     EXPECT_EQ(0, app.ConfigureWindow(settings));
     EXPECT_EQ(c.name.empty() ? defaultCaption : c.name, settings.Caption);
     EXPECT_EQ(c.name.empty() ? std::string("GameKitApplication.") : c.name, settings.ClassName);
-    EXPECT_EQ(nullptr, settings.DialogTemplate);
     EXPECT_EQ(0, settings.Width);
     EXPECT_EQ(0, settings.Height);
     EXPECT_EQ(0xCA0000u, settings.Style);
