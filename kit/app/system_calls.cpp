@@ -3,6 +3,7 @@
 
 #include "kit/app/app_manager.h"
 #include "kit/app/window.h"
+#include "kit/base/wrap_int32.h"
 #include "kit/platform/platform_backend.h"
 #include "kit/time/kit_clock.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 // The cursor's display count belongs to the thread, as the window-system's does.
 thread_local int cursorDisplayCount = 0;
-
-int32_t WrappingSum(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
 
 }  // namespace
 
@@ -31,8 +28,8 @@ intptr_t SendMessageA(HWND window, uint32_t message, uintptr_t wParam, intptr_t 
 bool ClientToScreen(HWND window, KitPoint* point) {
   if (window == nullptr || point == nullptr || !window->Exists()) return false;
   const KitPoint origin = GetPlatformBackend().GetClientOrigin(window->GetPlatformId());
-  point->x = WrappingSum(point->x, origin.x);
-  point->y = WrappingSum(point->y, origin.y);
+  point->x = WrapAdd(point->x, origin.x);
+  point->y = WrapAdd(point->y, origin.y);
   return true;
 }
 

@@ -1,7 +1,8 @@
-// Page-peel scene: 32-bit two's-complement arithmetic that wraps instead of overflowing.
+// Game kit: 32-bit two's-complement arithmetic that wraps instead of overflowing.
 //
-// Positions and rectangles come from settings and the pointer and may lie anywhere in int32, so
-// sums and products are taken modulo 2^32 through unsigned arithmetic and read back as signed.
+// Positions and rectangles come from settings, the pointer and the window system and may lie
+// anywhere in int32, so sums, differences and products of them are taken modulo 2^32 through
+// unsigned arithmetic and read back as signed. Every place where positions wrap uses these.
 #pragma once
 
 #include <cstdint>

@@ -3,12 +3,9 @@
 
 #include <cstdint>
 
-namespace {
+#include "kit/base/wrap_int32.h"
 
-// a - b, wrapping as unsigned 32-bit.
-int32_t WrappingDifference(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
+namespace {
 
 // The extent from `low` to `high` (exclusive), at least 1 and at most INT32_MAX.
 int32_t ExtentOfAtLeastOne(int32_t low, int32_t high) {
@@ -22,8 +19,8 @@ int32_t ExtentOfAtLeastOne(int32_t low, int32_t high) {
 
 KitBox ScreenBoxToClientBox(const KitRect& screenBox, KitPoint clientOrigin) {
   KitBox box;
-  box.x = WrappingDifference(screenBox.left, clientOrigin.x);
-  box.y = WrappingDifference(screenBox.top, clientOrigin.y);
+  box.x = WrapSub(screenBox.left, clientOrigin.x);
+  box.y = WrapSub(screenBox.top, clientOrigin.y);
   box.width = ExtentOfAtLeastOne(screenBox.left, screenBox.right);
   box.height = ExtentOfAtLeastOne(screenBox.top, screenBox.bottom);
   return box;

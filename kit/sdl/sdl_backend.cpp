@@ -11,6 +11,7 @@
 #include <string>
 
 #include "kit/base/error_sink.h"
+#include "kit/base/wrap_int32.h"
 #include "kit/draw/surface_info.h"
 #include "kit/sdl/cursor_box.h"
 #include "kit/sdl/plane_surface.h"
@@ -102,15 +103,15 @@ class CSdlBackend final : public IPlatformBackend {
     // way it appears where it belongs, and the pointer's first position in it is right.
     KitPoint frame = FrameOf(window);
     if (outerTopLeft != nullptr) {
-      SDL_SetWindowPosition(window, WrappingSum(outerTopLeft->x, frame.x),
-                            WrappingSum(outerTopLeft->y, frame.y));
+      SDL_SetWindowPosition(window, WrapAdd(outerTopLeft->x, frame.x),
+                            WrapAdd(outerTopLeft->y, frame.y));
     }
     SDL_ShowWindow(window);
     if (outerTopLeft != nullptr) {
       const KitPoint framed = FrameOf(window);
       if (framed.x != frame.x || framed.y != frame.y) {
-        SDL_SetWindowPosition(window, WrappingSum(outerTopLeft->x, framed.x),
-                              WrappingSum(outerTopLeft->y, framed.y));
+        SDL_SetWindowPosition(window, WrapAdd(outerTopLeft->x, framed.x),
+                              WrapAdd(outerTopLeft->y, framed.y));
       }
     }
   }
@@ -148,8 +149,8 @@ class CSdlBackend final : public IPlatformBackend {
     int y = 0;
     SDL_GetGlobalMouseState(&x, &y);
     const KitPoint origin = GetClientOrigin(id);
-    point.x = WrappingDifference(x, origin.x);
-    point.y = WrappingDifference(y, origin.y);
+    point.x = WrapSub(x, origin.x);
+    point.y = WrapSub(y, origin.y);
     return true;
   }
 
@@ -265,12 +266,6 @@ class CSdlBackend final : public IPlatformBackend {
     int left = 0;
     if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0) return KitPoint{};
     return KitPoint{left, top};
-  }
-  static int WrappingSum(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-  }
-  static int WrappingDifference(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
   }
 
   // SDL on X11 confines only a window that has the input focus, and a box set a moment before

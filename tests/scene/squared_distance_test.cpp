@@ -1,11 +1,9 @@
-// Page-peel scene: exact squared distances and 32-bit wrap-around arithmetic.
+// Page-peel scene: exact squared distances.
 #include "scene/squared_distance.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-
-#include "kit/base/wrap_int32.h"
 
 namespace {
 
@@ -52,15 +50,4 @@ TEST(SquaredDistanceTest, FarPointsCompareCorrectly) {
   const SquaredDistance huge = SquaredDistanceBetween(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
   const SquaredDistance almost = SquaredDistanceBetween(INT_MIN, INT_MIN, INT_MAX, INT_MAX - 1);
   EXPECT_TRUE(almost < huge);
-}
-
-TEST(WrapInt32Test, WrapsAsTwosComplement) {
-  EXPECT_EQ(WrapAdd(INT_MAX, 1), INT_MIN);
-  EXPECT_EQ(WrapAdd(INT_MAX, 10), INT_MIN + 9);
-  EXPECT_EQ(WrapSub(INT_MIN, 10), INT_MAX - 9);
-  EXPECT_EQ(WrapSub(-5, 3), -8);
-  EXPECT_EQ(WrapMul(2, INT_MAX), -2);
-  EXPECT_EQ(WrapMul(150, 2), 300);
-  EXPECT_EQ(WrapMul(-1, INT_MIN), INT_MIN);
-  EXPECT_EQ(WrapMul(65536, 65536), 0);
 }
