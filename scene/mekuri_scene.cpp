@@ -21,7 +21,7 @@ std::string KeyFrameKey(const char* format, int32_t number) {
 
 CMekuriScene::~CMekuriScene() {
   // Ending during a drag (Esc, the close box) must not leave the pointer confined.
-  if (DragState == kDragging) ClipCursor(nullptr);
+  if (DragState == MekuriDragState::Dragging) ClipCursor(nullptr);
 }
 
 void CMekuriScene::Start() {
@@ -59,8 +59,8 @@ void CMekuriScene::Start() {
   // entry that was not loaded.
   SceneState.LastFrame = loaded - 1;
 
-  EyeState = kEyesOpen;
-  DragState = kDragBackToRest;
+  EyeState = MekuriEyeState::Open;
+  DragState = MekuriDragState::BackToRest;
 }
 
 void CMekuriScene::Resume(int) {}

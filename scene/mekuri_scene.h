@@ -13,21 +13,6 @@
 #include "scene/mekuri_scene_base.h"
 #include "scene/mekuri_scene_state.h"
 
-// Drag states.
-constexpr int32_t kDragBackToRest = 0;
-constexpr int32_t kDragIdle = 2;
-constexpr int32_t kDragging = 4;
-
-// Eye states.
-constexpr int32_t kEyesOpen = 0;
-constexpr int32_t kEyesPeeled = 2;
-constexpr int32_t kEyesNewWait = 4;
-
-// Hand looks.
-constexpr int32_t kHandOpen = 0;
-constexpr int32_t kHandOverCorner = 1;
-constexpr int32_t kHandGrabbing = 2;
-
 // A drag compares entries 1 to 3 from its first step on, so it needs four loaded key frames.
 constexpr int32_t kFewestKeyFramesToDrag = 4;
 
@@ -42,9 +27,9 @@ class CMekuriScene : public CMekuriSceneBase {
   void Start() override;
   void Resume(int sceneNumber) override;
 
-  void UpdateDrag(int32_t& state);
+  void UpdateDrag(MekuriDragState& state);
   void ClipCursorToNeighbours();
-  void UpdateEyes(int32_t& state);
+  void UpdateEyes(MekuriEyeState& state);
 
   MekuriSceneState SceneState{};
   CElapsedTimer EyeTimer;
@@ -53,11 +38,11 @@ class CMekuriScene : public CMekuriSceneBase {
   CMersenneRandom BlinkRandom;
   MekuriKeyFrame* CurrentKeyFrame = nullptr;  // points into SceneState.KeyFrames
   CPlane FacePlane;                           // the eye strip, `FaceName`
-  int32_t EyeState = 0;                       // 0 open or blinking, 2 fully peeled, 4 new wait
+  MekuriEyeState EyeState = MekuriEyeState::Open;
 
  private:
-  void UpdateIdle(int32_t& state);
-  void UpdateDragging(int32_t& state);
+  void UpdateIdle(MekuriDragState& state);
+  void UpdateDragging(MekuriDragState& state);
   void StepBack();
   void StepForward();
 };

@@ -5,6 +5,7 @@
 
 #include "kit/draw/plane.h"
 #include "kit/scene/scene_node.h"
+#include "scene/mekuri_scene_state.h"
 
 class CMekuriFrame;
 
@@ -17,7 +18,7 @@ class CMekuriSceneBase : public CSceneNode {
   CPlane SheetPlane;              // the sheet strip, `UsName`
   CPlane CursorPlane;             // "Resource/Cur_Get.bmp"
   CPlane LcPlane;                 // the Lc image, `LcName`
-  int32_t DragState = 0;          // 0 back to rest, 2 idle, 4 dragging
+  MekuriDragState DragState = MekuriDragState::BackToRest;
   int32_t MouseX = 0;             // pointer in client pixels, taken by every Advance
   int32_t MouseY = 0;
 };

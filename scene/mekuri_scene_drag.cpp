@@ -29,26 +29,24 @@ void CMekuriScene::Advance(CRefPtr<CFastPlane>*) {
   UpdateDrag(DragState);
 }
 
-void CMekuriScene::UpdateDrag(int32_t& state) {
+void CMekuriScene::UpdateDrag(MekuriDragState& state) {
   switch (state) {
-    case kDragBackToRest:
+    case MekuriDragState::BackToRest:
       CurrentKeyFrame = &SceneState.KeyFrames[0];
-      state = kDragIdle;
+      state = MekuriDragState::Idle;
       SceneState.ShownFrame = 1;
       SceneState.DragIndex = 1;
       break;
-    case kDragIdle:
+    case MekuriDragState::Idle:
       UpdateIdle(state);
       break;
-    case kDragging:
+    case MekuriDragState::Dragging:
       UpdateDragging(state);
-      break;
-    default:
       break;
   }
 }
 
-void CMekuriScene::UpdateIdle(int32_t& state) {
+void CMekuriScene::UpdateIdle(MekuriDragState& state) {
   UpdateEyes(EyeState);
   const MekuriKeyFrame& corner = *CurrentKeyFrame;
   const bool hit = WrapSub(corner.RightX, kGrabReach) <= MouseX &&
@@ -56,17 +54,17 @@ void CMekuriScene::UpdateIdle(int32_t& state) {
                    WrapSub(corner.RightY, kGrabReach) <= MouseY &&
                    MouseY <= WrapAdd(corner.RightY, kGrabReach);
   if (hit) {
-    SceneState.HandState = kHandOverCorner;
+    SceneState.HandState = MekuriHandState::OverCorner;
     // With fewer than four key frames the corner still reacts to the pointer, but a drag would
     // compare entries that were never loaded, so none starts.
     const bool enoughKeyFrames = SceneState.LastFrame >= kFewestKeyFramesToDrag - 1;
     if (enoughKeyFrames && Frame->Mouse.LeftButtonWentDown()) {
-      state = kDragging;
+      state = MekuriDragState::Dragging;
       CurrentKeyFrame = &SceneState.KeyFrames[1];
       ClipCursorToNeighbours();
     }
   } else {
-    SceneState.HandState = kHandOpen;
+    SceneState.HandState = MekuriHandState::Open;
     if (!SceneState.HintShown && Frame->Mouse.LeftButtonWentDown()) {
       HintTimer.RestartTimer();
       SceneState.HintShown = true;
@@ -74,8 +72,8 @@ void CMekuriScene::UpdateIdle(int32_t& state) {
   }
 }
 
-void CMekuriScene::UpdateDragging(int32_t& state) {
-  SceneState.HandState = kHandGrabbing;
+void CMekuriScene::UpdateDragging(MekuriDragState& state) {
+  SceneState.HandState = MekuriHandState::Grabbing;
   UpdateEyes(EyeState);
 
   const int32_t base = BaseEntry(SceneState.DragIndex);
@@ -94,7 +92,7 @@ void CMekuriScene::UpdateDragging(int32_t& state) {
 
   if (Frame->Mouse.LeftButtonWentUp()) {
     ClipCursor(nullptr);
-    state = kDragBackToRest;
+    state = MekuriDragState::BackToRest;
   }
 }
 

@@ -11,34 +11,34 @@ constexpr int32_t kPeeledEyes = 3;  // outside the counter's range 0..2; only ev
 
 }  // namespace
 
-void CMekuriScene::UpdateEyes(int32_t& state) {
+void CMekuriScene::UpdateEyes(MekuriEyeState& state) {
   const bool fullyPeeled = SceneState.ShownFrame >= SceneState.LastFrame;
   switch (state) {
-    case kEyesOpen:
+    case MekuriEyeState::Open:
       if (EyeTimer.GetElapsedMs() >= SceneState.EyeWait) {
         EyeTimer.RestartTimer();
         EyeCounter.StepCount();
         if (EyeCounter.GetCount() == 0) {
-          state = kEyesNewWait;
+          state = MekuriEyeState::NewWait;
         } else {
           SceneState.EyeWait = kBlinkFrameMs;
         }
       }
       if (fullyPeeled) {
-        state = kEyesPeeled;
+        state = MekuriEyeState::Peeled;
         EyeTimer.RestartTimer();
       }
       break;
-    case kEyesPeeled:
+    case MekuriEyeState::Peeled:
       EyeCounter.SetCount(kPeeledEyes);
       if (fullyPeeled) {
         EyeTimer.RestartTimer();
       } else if (EyeTimer.GetElapsedMs() >= kPeeledHoldMs) {
-        state = kEyesNewWait;
+        state = MekuriEyeState::NewWait;
       }
       break;
-    case kEyesNewWait: {
-      state = kEyesOpen;
+    case MekuriEyeState::NewWait: {
+      state = MekuriEyeState::Open;
       EyeCounter.SetCount(0);
       // The wait counts from the last restart of EyeTimer: the end of the blink or the last
       // update that saw the sheet fully peeled.
@@ -47,7 +47,5 @@ void CMekuriScene::UpdateEyes(int32_t& state) {
       SceneState.EyeWait = (r % 10) * 1000;
       break;
     }
-    default:
-      break;
   }
 }

@@ -59,7 +59,7 @@ void CMekuriScene::Paint(CRefPtr<CFastPlane>* target) {
   Draw(back, kBlitColorKey, SheetPlane,
        KitPoint{Setting("UsMekuriDestX"), Setting("UsMekuriDestY")}, &sheet);
 
-  if (SceneState.HandState == kHandGrabbing && Setting("Grip") != 0) {
+  if (SceneState.HandState == MekuriHandState::Grabbing && Setting("Grip") != 0) {
     const MekuriKeyFrame& entry = SceneState.KeyFrames[SceneState.DragIndex];
     const int32_t x =
         WrapSub(WrapAdd(WrapSub(entry.LeftX, entry.RightX), MouseX), kHandRaise);
@@ -77,9 +77,9 @@ void CMekuriScene::Paint(CRefPtr<CFastPlane>* target) {
     }
   }
 
-  const int32_t hand = SceneState.HandState;
-  const KitRect cell = CursorCell(hand, 1);
-  const int32_t y = hand == kHandOverCorner || hand == kHandGrabbing
+  const MekuriHandState hand = SceneState.HandState;
+  const KitRect cell = CursorCell(static_cast<int32_t>(hand), 1);
+  const int32_t y = hand == MekuriHandState::OverCorner || hand == MekuriHandState::Grabbing
                         ? WrapSub(MouseY, kHandRaise)
                         : MouseY;
   Draw(back, kBlitColorKey, CursorPlane, KitPoint{MouseX, y}, &cell);

@@ -27,7 +27,7 @@ class SceneDragTest : public SceneDragFixture {
     Update();
     Press();
     Update();
-    ASSERT_EQ(scene->DragState, kDragging);
+    ASSERT_EQ(scene->DragState, MekuriDragState::Dragging);
   }
   // Puts the corners of entries 1 to 10 on a diagonal 20 pixels apart, from (100, 100).
   void CornersOnADiagonal() {
@@ -70,11 +70,11 @@ TEST_F(SceneDragTest, PressInsideTheGrabSquareStartsADragAndOutsideShowsTheHint)
     MoveTo(c.at.x, c.at.y);
     Update();  // back to rest
     Update();  // idle, no press
-    EXPECT_EQ(scene->SceneState.HandState, c.grabs ? kHandOverCorner : kHandOpen);
+    EXPECT_EQ(scene->SceneState.HandState, c.grabs ? MekuriHandState::OverCorner : MekuriHandState::Open);
     ClearRecords();
     Press();
     Update();
-    EXPECT_EQ(scene->DragState, c.grabs ? kDragging : kDragIdle);
+    EXPECT_EQ(scene->DragState, c.grabs ? MekuriDragState::Dragging : MekuriDragState::Idle);
     EXPECT_EQ(scene->SceneState.HintShown, !c.grabs);
     if (c.grabs) {
       // Drag index 1: the box spans the corners of entries 1 and 3.
@@ -94,16 +94,16 @@ TEST_F(SceneDragTest, NoDragStartsOnTheFirstUpdateOrWithoutANewPress) {
   MoveTo(200, 200);
   Press();
   Update();  // back to rest: the mouse is not tested, and it reports no edge yet
-  EXPECT_EQ(scene->DragState, kDragIdle);
-  EXPECT_EQ(scene->SceneState.HandState, kHandOpen) << "back to rest leaves the hand as it was";
+  EXPECT_EQ(scene->DragState, MekuriDragState::Idle);
+  EXPECT_EQ(scene->SceneState.HandState, MekuriHandState::Open) << "back to rest leaves the hand as it was";
   Update();  // the button is still down, but went down before
-  EXPECT_EQ(scene->DragState, kDragIdle);
-  EXPECT_EQ(scene->SceneState.HandState, kHandOverCorner);
+  EXPECT_EQ(scene->DragState, MekuriDragState::Idle);
+  EXPECT_EQ(scene->SceneState.HandState, MekuriHandState::OverCorner);
   Release();
   Update();
   Press();
   Update();
-  EXPECT_EQ(scene->DragState, kDragging);
+  EXPECT_EQ(scene->DragState, MekuriDragState::Dragging);
 }
 
 // The pointer at (300, 300) and the corners of A, B and C (entries 1, 2, 3) 10 or 20 pixels from
@@ -139,7 +139,7 @@ TEST_F(SceneDragTest, NearestCornerDecidesAndTiesGoForward) {
     MoveTo(300, 300);
     Update();
     ExpectState(c.after);
-    EXPECT_EQ(scene->SceneState.HandState, kHandGrabbing);
+    EXPECT_EQ(scene->SceneState.HandState, MekuriHandState::Grabbing);
     Release();
     Update();
   }
@@ -240,14 +240,14 @@ TEST_F(SceneDragTest, FramesAroundPressAndRelease) {
 
   Press();
   UpdateAndPaint();  // the press frame
-  EXPECT_EQ(scene->DragState, kDragging);
-  EXPECT_EQ(scene->SceneState.HandState, kHandOverCorner);
+  EXPECT_EQ(scene->DragState, MekuriDragState::Dragging);
+  EXPECT_EQ(scene->SceneState.HandState, MekuriHandState::OverCorner);
   EXPECT_EQ(scene->SceneState.ShownFrame, 1);
   EXPECT_EQ(Pixel(200, 184), Cell(1, 1)) << "hand over the corner, raised";
 
   MoveTo(Corner(3).x, Corner(3).y);  // entry 3 is C of drag index 1
   UpdateAndPaint();  // first dragging step
-  EXPECT_EQ(scene->SceneState.HandState, kHandGrabbing);
+  EXPECT_EQ(scene->SceneState.HandState, MekuriHandState::Grabbing);
   ExpectState({2, 2});
   EXPECT_EQ(Pixel(35, 35), kSheet[1]);
   EXPECT_EQ(Pixel(Corner(3).x, Corner(3).y - 16), Cell(2, 1));
@@ -256,7 +256,7 @@ TEST_F(SceneDragTest, FramesAroundPressAndRelease) {
   ClearRecords();
   Release();
   UpdateAndPaint();  // the release frame still steps, with this frame's pointer
-  EXPECT_EQ(scene->DragState, kDragBackToRest);
+  EXPECT_EQ(scene->DragState, MekuriDragState::BackToRest);
   ExpectState({2, 3});
   EXPECT_EQ(ClipRecords(), (std::vector<std::optional<KitRect>>{std::nullopt}));
   EXPECT_EQ(Pixel(35, 35), kSheet[2]);
@@ -266,11 +266,11 @@ TEST_F(SceneDragTest, FramesAroundPressAndRelease) {
   EXPECT_EQ(scene->SceneState.ShownFrame, 1);
   EXPECT_EQ(scene->SceneState.DragIndex, 1);
   EXPECT_EQ(Pixel(35, 35), kSheet[0]);
-  EXPECT_EQ(scene->SceneState.HandState, kHandGrabbing);
+  EXPECT_EQ(scene->SceneState.HandState, MekuriHandState::Grabbing);
   EXPECT_EQ(Pixel(Corner(2).x, Corner(2).y - 16), Cell(2, 1));
 
   UpdateAndPaint();  // idle again
-  EXPECT_EQ(scene->SceneState.HandState, kHandOpen);
+  EXPECT_EQ(scene->SceneState.HandState, MekuriHandState::Open);
   EXPECT_EQ(Pixel(Corner(2).x + 5, Corner(2).y + 5), Cell(0, 1));
 }
 
@@ -316,7 +316,7 @@ TEST_F(SceneDragTest, PressOnTheCornerStartsADragWhileTheHintIsShown) {
   Update();
   Press();
   Update();
-  EXPECT_EQ(scene->DragState, kDragging);
+  EXPECT_EQ(scene->DragState, MekuriDragState::Dragging);
 }
 
 // With fewer than four key frames the drag would compare entries that were never loaded.
@@ -330,8 +330,8 @@ TEST_F(SceneDragTest, FewerThanFourKeyFramesShowTheHoverHandButNeverDrag) {
     ClearRecords();
     Press();
     Update();
-    EXPECT_EQ(scene->SceneState.HandState, kHandOverCorner);
-    EXPECT_EQ(scene->DragState, kDragIdle);
+    EXPECT_EQ(scene->SceneState.HandState, MekuriHandState::OverCorner);
+    EXPECT_EQ(scene->DragState, MekuriDragState::Idle);
     EXPECT_FALSE(scene->SceneState.HintShown);
     EXPECT_TRUE(ClipRecords().empty());
     Release();
@@ -402,14 +402,14 @@ TEST_F(SceneDragTest, RandomDragStaysInsideTheLoadedKeyFrames) {
       const ptrdiff_t current = scene->CurrentKeyFrame - s.KeyFrames;
       ASSERT_GE(current, 0);
       ASSERT_LE(current, std::max(loaded - 1, 0));
-      if (scene->DragState == kDragging) {
+      if (scene->DragState == MekuriDragState::Dragging) {
         everDragged = true;
         ASSERT_GE(loaded, 4);
         ASSERT_GE(s.DragIndex, 1);
         ASSERT_LE(s.DragIndex, s.LastFrame - 1);
         ASSERT_GE(s.ShownFrame, 1);
         ASSERT_LE(s.ShownFrame, s.LastFrame);
-      } else if (scene->DragState == kDragIdle) {
+      } else if (scene->DragState == MekuriDragState::Idle) {
         ASSERT_EQ(s.ShownFrame, 1);
         ASSERT_EQ(current, 0);
       }

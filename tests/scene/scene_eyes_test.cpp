@@ -69,7 +69,7 @@ TEST_F(SceneEyesTest, NewWaitIsDrawnFromTheTickCountAndAZeroWaitBlinksAtOnce) {
   EXPECT_EQ(UpdateAfter(100), 2);
   clock.Set(drawAt - 1);
   EXPECT_EQ(UpdateAfter(0), 0);  // end of the blink: EyeTimer restarts here
-  EXPECT_EQ(scene->EyeState, kEyesNewWait);
+  EXPECT_EQ(scene->EyeState, MekuriEyeState::NewWait);
   EXPECT_EQ(UpdateAfter(1), 0);  // draws the wait at drawAt
   EXPECT_EQ(scene->SceneState.EyeWait, 0u);
   EXPECT_EQ(UpdateAfter(1), 1) << "a wait of 0 blinks on the next update";
@@ -96,15 +96,15 @@ TEST_F(SceneEyesTest, WaitIsWholeSecondsFromTheFirstDrawAfterSeeding) {
 TEST_F(SceneEyesTest, FullyPeeledSheetShowsWideEyesOneUpdateLaterAndHolds3000Ms) {
   Peel(true);
   EXPECT_EQ(UpdateAfter(10), 0);
-  EXPECT_EQ(scene->EyeState, kEyesPeeled);
+  EXPECT_EQ(scene->EyeState, MekuriEyeState::Peeled);
   EXPECT_EQ(UpdateAfter(10), 3);
   EXPECT_EQ(UpdateAfter(8000), 3) << "held while peeled, with no blink";
   Peel(false);  // the update just made was the last to see the sheet fully peeled
   EXPECT_EQ(UpdateAfter(2999), 3);
   EXPECT_EQ(UpdateAfter(1), 3);  // 3000 reached: state 4 next
-  EXPECT_EQ(scene->EyeState, kEyesNewWait);
+  EXPECT_EQ(scene->EyeState, MekuriEyeState::NewWait);
   EXPECT_EQ(UpdateAfter(10), 0);
-  EXPECT_EQ(scene->EyeState, kEyesOpen);
+  EXPECT_EQ(scene->EyeState, MekuriEyeState::Open);
 }
 
 TEST_F(SceneEyesTest, PeelingAgainWithinTheHoldRestartsIt) {
@@ -117,9 +117,9 @@ TEST_F(SceneEyesTest, PeelingAgainWithinTheHoldRestartsIt) {
   EXPECT_EQ(UpdateAfter(500), 3);  // last sighting
   Peel(false);
   EXPECT_EQ(UpdateAfter(2999), 3);
-  EXPECT_EQ(scene->EyeState, kEyesPeeled);
+  EXPECT_EQ(scene->EyeState, MekuriEyeState::Peeled);
   EXPECT_EQ(UpdateAfter(1), 3);
-  EXPECT_EQ(scene->EyeState, kEyesNewWait);
+  EXPECT_EQ(scene->EyeState, MekuriEyeState::NewWait);
 }
 
 TEST_F(SceneEyesTest, PeelCutsABlinkOffAndTheValueNeverStepsOnFromThree) {
@@ -140,7 +140,7 @@ TEST_F(SceneEyesTest, PeelSeenOnTheUpdateThatEndsABlinkWinsOverTheNewWait) {
   EXPECT_EQ(UpdateAfter(100), 2);
   Peel(true);
   EXPECT_EQ(UpdateAfter(100), 0);
-  EXPECT_EQ(scene->EyeState, kEyesPeeled);
+  EXPECT_EQ(scene->EyeState, MekuriEyeState::Peeled);
   EXPECT_EQ(UpdateAfter(10), 3);
 }
 
@@ -149,11 +149,11 @@ TEST_F(SceneEyesTest, PeelSeenWhileDrawingANewWaitCountsOnTheNextUpdate) {
   UpdateAfter(5000);
   UpdateAfter(100);
   UpdateAfter(100);
-  ASSERT_EQ(scene->EyeState, kEyesNewWait);
+  ASSERT_EQ(scene->EyeState, MekuriEyeState::NewWait);
   Peel(true);
   EXPECT_EQ(UpdateAfter(10), 0);
-  EXPECT_EQ(scene->EyeState, kEyesOpen);
+  EXPECT_EQ(scene->EyeState, MekuriEyeState::Open);
   UpdateAfter(10);  // may start a blink, when the new wait is short; then sees the peel
-  EXPECT_EQ(scene->EyeState, kEyesPeeled);
+  EXPECT_EQ(scene->EyeState, MekuriEyeState::Peeled);
   EXPECT_EQ(UpdateAfter(10), 3);
 }

@@ -71,7 +71,7 @@ TEST_F(ScenePaintTest, CursorLayersCoverEachOtherInOrder) {
   Set("UsMekuriDestX", "90");
   Set("UsMekuriDestY", "90");
   StartScene();
-  scene->SceneState.HandState = kHandGrabbing;
+  scene->SceneState.HandState = MekuriHandState::Grabbing;
   scene->SceneState.DragIndex = 2;
   scene->SceneState.KeyFrames[2].LeftX = 276;
   scene->SceneState.KeyFrames[2].RightX = 250;
@@ -190,18 +190,21 @@ TEST_F(ScenePaintTest, SheetFrameIsCutToTheStrip) {
 
 TEST_F(ScenePaintTest, HandLookPicksItsCellAndRaisesTheGrabbingHands) {
   struct Case {
-    int32_t hand;
+    MekuriHandState hand;
     KitPoint topLeft;  // for the mouse at (300, 300)
   };
-  for (const Case& c : {Case{0, {300, 300}}, Case{1, {300, 284}}, Case{2, {300, 284}}}) {
-    SCOPED_TRACE(c.hand);
+  for (const Case& c : {Case{MekuriHandState::Open, {300, 300}},
+                        Case{MekuriHandState::OverCorner, {300, 284}},
+                        Case{MekuriHandState::Grabbing, {300, 284}}}) {
+    const int32_t column = static_cast<int32_t>(c.hand);
+    SCOPED_TRACE(column);
     Set("Grip", "0");
     StartScene();
     scene->SceneState.HandState = c.hand;
     scene->MouseX = 300;
     scene->MouseY = 300;
     PaintScene();
-    const uint32_t cell = Cell(c.hand, 1);
+    const uint32_t cell = Cell(column, 1);
     EXPECT_EQ(Pixel(c.topLeft.x, c.topLeft.y), cell);
     EXPECT_EQ(Pixel(c.topLeft.x + 30, c.topLeft.y + 30), cell);
     // 31 x 31: the cell's last row and column are not drawn.
@@ -214,7 +217,7 @@ TEST_F(ScenePaintTest, HandLookPicksItsCellAndRaisesTheGrabbingHands) {
 
 TEST_F(ScenePaintTest, SecondHandIsOffsetByTheDragEntryAndNotRaised) {
   StartScene();
-  scene->SceneState.HandState = kHandGrabbing;
+  scene->SceneState.HandState = MekuriHandState::Grabbing;
   scene->SceneState.DragIndex = 2;
   scene->SceneState.KeyFrames[2].LeftX = 100;
   scene->SceneState.KeyFrames[2].RightX = 300;
@@ -232,16 +235,20 @@ TEST_F(ScenePaintTest, SecondHandIsOffsetByTheDragEntryAndNotRaised) {
 
 TEST_F(ScenePaintTest, SecondHandNeedsTheGrabbingHandAndANonZeroGrip) {
   struct Case {
-    int32_t hand;
+    MekuriHandState hand;
     const char* grip;  // nullptr: key missing
     bool drawn;
   };
+  constexpr MekuriHandState kGrabbing = MekuriHandState::Grabbing;
   const Case cases[] = {
-      {2, "1", true},     {2, "-7", true},    {2, "0", false}, {2, nullptr, false},
-      {2, "x", false},    {1, "1", false},    {0, "1", false},
+      {kGrabbing, "1", true},   {kGrabbing, "-7", true},
+      {kGrabbing, "0", false},  {kGrabbing, nullptr, false},
+      {kGrabbing, "x", false},  {MekuriHandState::OverCorner, "1", false},
+      {MekuriHandState::Open, "1", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.hand) + " grip " + (c.grip ? c.grip : "missing"));
+    SCOPED_TRACE(std::to_string(static_cast<int32_t>(c.hand)) + " grip " +
+                 (c.grip ? c.grip : "missing"));
     Unset("Grip");
     if (c.grip != nullptr) Set("Grip", c.grip);
     StartScene();
@@ -320,7 +327,7 @@ TEST_F(ScenePaintTest, ExtremePositionsAndSizesDrawNothingOffThePlane) {
     StartScene();
     scene->EyeCounter.SetCount(3);
     scene->SceneState.ShownFrame = 3;
-    scene->SceneState.HandState = kHandGrabbing;
+    scene->SceneState.HandState = MekuriHandState::Grabbing;
     scene->SceneState.KeyFrames[1].LeftX = INT_MIN;
     scene->SceneState.KeyFrames[1].RightX = INT_MAX;
     scene->MouseX = INT_MIN;

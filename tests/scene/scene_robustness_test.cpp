@@ -195,8 +195,8 @@ TEST_P(SceneRobustnessTest, RunsItsFramesToTheCloseBox) {
     const MekuriSceneState& s = scene->SceneState;
     const ptrdiff_t current = scene->CurrentKeyFrame - s.KeyFrames;
     if (current < 0 || current > std::max(s.LastFrame, 0)) ++outOfRange;
-    if (scene->DragState == kDragging) ++draggingFrames;
-    if (scene->DragState == kDragging &&
+    if (scene->DragState == MekuriDragState::Dragging) ++draggingFrames;
+    if (scene->DragState == MekuriDragState::Dragging &&
         (s.LastFrame < 3 || s.DragIndex < 1 || s.DragIndex > s.LastFrame - 1 ||
          s.ShownFrame < 1 || s.ShownFrame > s.LastFrame))
       ++outOfRange;

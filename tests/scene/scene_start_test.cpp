@@ -59,14 +59,14 @@ TEST_F(SceneStartTest, StartLoadsTheImagesAndSetsTheFirstState) {
   EXPECT_EQ(scene->CursorPlane->SurfaceOf()->GetTransparentColor(), kKey);
 
   const MekuriSceneState& s = scene->SceneState;
-  EXPECT_EQ(s.HandState, 0);
+  EXPECT_EQ(s.HandState, MekuriHandState::Open);
   EXPECT_FALSE(s.HintShown);
   EXPECT_EQ(s.EyeWait, 5000u);
   EXPECT_EQ(s.ShownFrame, 1);
   EXPECT_EQ(s.DragIndex, 1);
   EXPECT_EQ(s.LastFrame, 3);
-  EXPECT_EQ(scene->EyeState, kEyesOpen);
-  EXPECT_EQ(scene->DragState, kDragBackToRest);
+  EXPECT_EQ(scene->EyeState, MekuriEyeState::Open);
+  EXPECT_EQ(scene->DragState, MekuriDragState::BackToRest);
 
   EXPECT_EQ(scene->EyeCounter.GetCount(), 0);
   EXPECT_EQ(scene->EyeCounter.GetStart(), 0);
