@@ -101,7 +101,7 @@ bool CBenchBackend::PollEvent(PlatformEvent& event) {
   return true;
 }
 
-void CBenchBackend::PresentPixels(PlatformWindowId window, const CSurfaceInfo& pixels,
+void CBenchBackend::PresentPixels(PlatformWindowId window, const CPixelStore& pixels,
                                   const KitRect* part) {
   sdl_.PresentPixels(window, pixels, part);
   ++presents_;
@@ -109,7 +109,7 @@ void CBenchBackend::PresentPixels(PlatformWindowId window, const CSurfaceInfo& p
 }
 
 WindowPixels CBenchBackend::LendWindowPixels(PlatformWindowId window, KitSize size,
-                                             CSurfaceInfo& pixels) {
+                                             CPixelStore& pixels) {
   return sdl_.LendWindowPixels(window, size, pixels);
 }
 

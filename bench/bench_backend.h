@@ -55,10 +55,10 @@ class CBenchBackend final : public IPlatformBackend {
   // The scripted pointer, not the real one: the last position the script gave.
   bool GetPointerInClient(PlatformWindowId window, KitPoint& point) override;
   bool PollEvent(PlatformEvent& event) override;
-  void PresentPixels(PlatformWindowId window, const CSurfaceInfo& pixels,
+  void PresentPixels(PlatformWindowId window, const CPixelStore& pixels,
                      const KitRect* part) override;
   WindowPixels LendWindowPixels(PlatformWindowId window, KitSize size,
-                                CSurfaceInfo& pixels) override;
+                                CPixelStore& pixels) override;
   void ConfineCursor(PlatformWindowId window, const KitRect* screenBox) override;
   void SetSystemCursorVisible(bool visible) override;
   bool IsKeyDown(PlatformKey key) override;

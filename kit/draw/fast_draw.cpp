@@ -42,8 +42,8 @@ int CFastDraw::ApplyDisplaySettings(bool, int32_t width, int32_t height, int32_t
     }
     if (sized && !lent_) {
       // Drawn where it is shown, when the window lends its pixels: black, as a new plane is.
-      lent_ = GetPlatformBackend().LendWindowPixels(window_->GetPlatformId(), size_,
-                                                    *backPlane_.SurfaceOf()) !=
+      lent_ = backPlane_.SurfaceOf()->BorrowWindowPixels(
+                  GetPlatformBackend(), window_->GetPlatformId(), size_) !=
               WindowPixels::Unavailable;
       if (lent_) backPlane_.FillPlane(nullptr);
     }
@@ -65,7 +65,7 @@ int CFastDraw::PresentBackPlane(const KitRect* part, bool) {
   }
   IPlatformBackend& backend = GetPlatformBackend();
   if (lent_) {
-    switch (backend.LendWindowPixels(window_->GetPlatformId(), size_, *backPlane_.SurfaceOf())) {
+    switch (backPlane_.SurfaceOf()->BorrowWindowPixels(backend, window_->GetPlatformId(), size_)) {
       case WindowPixels::Lent:
         break;
       case WindowPixels::Renewed:
@@ -78,7 +78,7 @@ int CFastDraw::PresentBackPlane(const KitRect* part, bool) {
         return 0;
     }
   }
-  backend.PresentPixels(window_->GetPlatformId(), *backPlane_.SurfaceOf(), part);
+  backend.PresentPixels(window_->GetPlatformId(), backPlane_.SurfaceOf()->Pixels(), part);
   return 0;
 }
 

@@ -1,17 +1,16 @@
-// Game kit: CFastPlane, a drawing plane over an SDL surface in the planes' pixel format.
+// Game kit: CFastPlane, a drawing plane over a pixel store in the planes' pixel format.
 #include "kit/draw/fast_plane.h"
 
+#include <optional>
 #include <vector>
 
 #include "kit/base/kit_exceptions.h"
 #include "kit/draw/blit_geometry.h"
 #include "kit/draw/image_loader.h"
-#include "kit/sdl/plane_surface.h"
+#include "kit/platform/platform_pixels.h"
 #include "kit/settings/data_file.h"
 
 namespace {
-
-SDL_Rect ToSdl(const KitRect& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 constexpr int kDrawn = 0;
 constexpr int kNothingDrawn = 1;
@@ -24,7 +23,7 @@ CFastPlane::~CFastPlane() = default;
 int CFastPlane::LoadImageFile(const std::string& fileName) {
   std::vector<uint8_t> bytes;
   if (fileName.empty() || CDataFile::ReadWholeFile(fileName, bytes) != 0) {
-    surface_.Adopt(nullptr);
+    surface_.Adopt(CPixelStore());
     return 1;
   }
   return LoadImageBytes(bytes.data(), bytes.size());
@@ -38,7 +37,7 @@ int CFastPlane::LoadImageBytes(const uint8_t* bytes, size_t size) {
 }
 
 int CFastPlane::CreateBlank(int32_t width, int32_t height) {
-  surface_.Adopt(CreatePlaneSurface(width, height));
+  surface_.Adopt(CPixelStore::Blank(width, height));
   return surface_.HasImage() ? 0 : 1;
 }
 
@@ -53,7 +52,7 @@ void CFastPlane::FillPlane(const KitRect* rect) {
       area->bottom == size.height) {
     surface_.ClearLater();
   } else {
-    FillPlanePixels(surface_.Surface(), ToSdl(*area), 0);
+    FillPixels(surface_.Pixels(), *area, 0);
   }
   surface_.PixelsChanged();
 }
@@ -72,36 +71,33 @@ int CFastPlane::BlitFrom(int kind, CSurfaceInfo* source, const BlitParams& param
   const std::optional<BlitPlacement> placement =
       PlaceBlit({source->GetWidth(), source->GetHeight()}, {GetWidth(), GetHeight()}, params);
   if (!placement) return kNothingDrawn;
-  SDL_Rect from = ToSdl(placement->source);
-  SDL_Rect to = ToSdl(placement->dest);
+  const KitRect& from = placement->source;
+  const KitRect& to = placement->dest;
 
-  bool failed;
+  bool drawn;
   if (!params.DestSize && kind == kBlitCopy && source != &surface_) {
     // Both planes hold the planes' format and the placement lies inside both. A copy that
     // covers the whole plane makes a pending clear of it unnecessary.
-    if (to.x == 0 && to.y == 0 && to.w == GetWidth() && to.h == GetHeight()) {
+    if (to.left == 0 && to.top == 0 && to.right == GetWidth() && to.bottom == GetHeight()) {
       surface_.DropPendingClear();
     }
-    CopyPlanePixels(source->Surface(), from, surface_.Surface(), to.x, to.y);
-    failed = false;
-  } else if (!params.DestSize) {
-    // A copy reads the plain pixels (even of a keyed plane); a colour-key copy a keyed view.
-    SDL_Surface* pixels = source->Surface();
-    if (kind == kBlitColorKey) {
-      int32_t viewTop = 0;
-      pixels = source->KeyedRows(from.y, from.h, viewTop);
-      from.y -= viewTop;
-    }
-    failed = pixels == nullptr || SDL_BlitSurface(pixels, &from, surface_.Surface(), &to) != 0;
+    CopyPixels(source->Pixels(), from, surface_.Pixels(), KitPoint{to.left, to.top});
+    drawn = true;
   } else {
-    // Stretching changes a surface's blit settings for good, so it goes through a view of its own.
-    SDL_Surface* view = CreatePlaneView(source->Surface());
-    if (view != nullptr && kind == kBlitColorKey) {
-      SDL_SetColorKey(view, SDL_TRUE, source->GetTransparentColor());
+    // Colour-keyed blits, copies within one plane and stretched blits: the platform draws them.
+    CPixelViews* sourceViews = source->Views();
+    CPixelViews* targetViews = surface_.Views();
+    std::optional<uint32_t> key;
+    if (kind == kBlitColorKey) key = source->GetTransparentColor();
+    if (sourceViews == nullptr || targetViews == nullptr) {
+      drawn = false;
+    } else if (!params.DestSize) {
+      drawn = BlitPixels(*sourceViews, from, *targetViews, KitPoint{to.left, to.top}, key,
+                         IsColorKeyRleEnabled());
+    } else {
+      drawn = StretchPixels(*sourceViews, from, *targetViews, to, key);
     }
-    failed = view == nullptr || SDL_BlitScaled(view, &from, surface_.Surface(), &to) != 0;
-    SDL_FreeSurface(view);
   }
   surface_.PixelsChanged();
-  return failed ? kNothingDrawn : kDrawn;
+  return drawn ? kDrawn : kNothingDrawn;
 }

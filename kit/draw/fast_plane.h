@@ -20,14 +20,14 @@ class CFastPlane {
   // Loads an image file (resolved like a settings file's name; Windows BMP of any common kind). On
   // success the plane holds the image at its own size and its transparent colour is the colour of
   // pixel (0, 0); on failure (missing, unreadable, empty name, not an image, beyond the plane
-  // limits of surface_info.h) it holds no image. 0 on success.
+  // limits of pixel_store.h) it holds no image. 0 on success.
   int LoadImageFile(const std::string& fileName);
 
   // Loads an image from bytes already in memory, as LoadImageFile does after reading the file.
   int LoadImageBytes(const uint8_t* bytes, size_t size);
 
   // Makes the plane a black image of `width` x `height`; no image, and nonzero, when either is 0
-  // or less or the size is beyond the plane limits of surface_info.h. 0 on success.
+  // or less or the size is beyond the plane limits of pixel_store.h. 0 on success.
   int CreateBlank(int32_t width, int32_t height);
 
   // Makes `rect` black (nullptr: the whole plane). Nothing when the plane holds no image.

@@ -1,12 +1,9 @@
 // Game kit: the image loader (see image_loader.h).
 #include "kit/draw/image_loader.h"
 
-#include <SDL.h>
-
 #include <climits>
 
-#include "kit/draw/surface_info.h"
-#include "kit/sdl/plane_surface.h"
+#include "kit/platform/platform_pixels.h"
 
 namespace {
 
@@ -86,12 +83,10 @@ ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size) {
   return ImageHeaderCheck::kAccepted;
 }
 
-SDL_Surface* DecodeImage(const uint8_t* bytes, size_t size) {
-  if (CheckImageHeader(bytes, size) != ImageHeaderCheck::kAccepted) return nullptr;
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-  if (stream == nullptr) return nullptr;
-  SDL_Surface* decoded = SDL_LoadBMP_RW(stream, 1);  // closes the stream
-  return ToPlaneSurface(decoded);
+CPixelStore DecodeImage(const uint8_t* bytes, size_t size) {
+  if (CheckImageHeader(bytes, size) != ImageHeaderCheck::kAccepted) return CPixelStore();
+  CPixelStore pixels = DecodeBmpPixels(bytes, size);
+  if (!IsPlaneSizeAllowed(pixels.Width(), pixels.Height())) return CPixelStore();
+  ClearUnusedBytes(pixels);
+  return pixels;
 }
-
-void ReleaseImageDecoderThreadState() { SDL_TLSCleanup(); }

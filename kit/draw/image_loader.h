@@ -1,19 +1,19 @@
-// Game kit: the image loader. Decodes the bytes of an image file (Windows BMP) into a surface in
-// the planes' pixel format, after a check of the header that refuses absurd images before any
-// pixel memory is taken.
+// Game kit: the image loader. Decodes the bytes of an image file (Windows BMP) into pixels in
+// the planes' format, after a check of the header that refuses absurd images before any pixel
+// memory is taken.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-struct SDL_Surface;
+#include "kit/platform/pixel_store.h"
 
 enum class ImageHeaderCheck {
   kAccepted,
   kNotAnImage,    // no BMP signature
   kBadHeader,     // header cut short, of an unknown size, or an unknown bit count
   kBadSize,       // width 0 or negative, height 0
-  kTooLarge,      // beyond the plane limits (surface_info.h)
+  kTooLarge,      // beyond the plane limits (pixel_store.h)
   kTruncated,     // uncompressed pixel rows that the file is too short to hold
 };
 
@@ -22,11 +22,6 @@ enum class ImageHeaderCheck {
 // image (RLE8, RLE4) may end early by design and is bounded by the plane limits alone.
 ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size);
 
-// The decoded image in the planes' pixel format, owned by the caller, or nullptr when the header
-// check refuses it or the decoder does.
-SDL_Surface* DecodeImage(const uint8_t* bytes, size_t size);
-
-// Frees what the decoder keeps for the calling thread (the library's per-thread error state). A
-// kit thread calls it as it ends, since a thread that decoded images may end without the video
-// shut-down that would free it otherwise.
-void ReleaseImageDecoderThreadState();
+// The decoded image in the planes' pixel format (the platform's decoder, platform_pixels.h, does
+// the decoding), or no pixels when the header check refuses it or the decoder does.
+CPixelStore DecodeImage(const uint8_t* bytes, size_t size);

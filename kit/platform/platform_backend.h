@@ -3,8 +3,8 @@
 // Everything that touches the display server goes through it: video start and stop, the window
 // (created hidden, placed and shown, hidden, raised, destroyed), its icon, its events, the
 // presentation of pixels, the cursor box and the system cursor, and the keyboard. The SDL
-// implementation is the kit's default; tests install a scripted one. All calls for a window are
-// made on the thread that created it.
+// implementation (kit/sdl/) is the kit's default; tests install a scripted one. All calls for a
+// window are made on the thread that created it.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +13,7 @@
 
 #include "kit/base/kit_geometry.h"
 
-class CSurfaceInfo;
+class CPixelStore;
 
 // A window of the backend; 0 is no window.
 using PlatformWindowId = uint32_t;
@@ -92,7 +92,7 @@ class IPlatformBackend {
   virtual bool PollEvent(PlatformEvent& event) = 0;
 
   // Copies `part` of `pixels` (nullptr: all of it) to the same place in the client area.
-  virtual void PresentPixels(PlatformWindowId window, const CSurfaceInfo& pixels,
+  virtual void PresentPixels(PlatformWindowId window, const CPixelStore& pixels,
                              const KitRect* part) = 0;
 
   // Lends the window's own pixel buffer, the one PresentPixels copies into, as a plane, so that
@@ -100,8 +100,10 @@ class IPlatformBackend {
   // of that buffer when the buffer is in the planes' format and of `size`. Call it before every
   // present of a lent plane: the buffer goes when the window's size changes. The base
   // implementation lends nothing.
-  virtual WindowPixels LendWindowPixels(PlatformWindowId window, KitSize size,
-                                        CSurfaceInfo& pixels);
+  virtual WindowPixels LendWindowPixels(PlatformWindowId /*window*/, KitSize /*size*/,
+                                        CPixelStore& /*pixels*/) {
+    return WindowPixels::Unavailable;
+  }
 
   // Confines the pointer to `screenBox` (screen pixels, right and bottom exclusive; no width or no
   // height confines it to that line); nullptr frees it.
@@ -113,8 +115,15 @@ class IPlatformBackend {
   virtual bool HasKeyboardFocus(PlatformWindowId window) = 0;
 };
 
-// The backend in force: the SDL one unless a test has installed its own.
+// The backend in force: the SDL one unless a test has installed its own. These three functions
+// belong to the platform's library (kit/sdl/).
 IPlatformBackend& GetPlatformBackend();
 
 // Installs `backend` for the whole process; nullptr restores the SDL one. For tests.
 void SetPlatformBackendForTesting(IPlatformBackend* backend);
+
+// Frees what the platform's library keeps for the calling thread (its per-thread error state). A
+// kit thread calls it as it ends, since a thread that decoded images or drew may end without the
+// video shut-down that would free it otherwise. The same library serves the planes whichever
+// backend is in force, so this is no call of the backend.
+void ReleasePlatformThreadState();

@@ -3,7 +3,7 @@
 
 #include <system_error>
 
-#include "kit/draw/image_loader.h"
+#include "kit/platform/platform_backend.h"
 
 CWorkerThread::~CWorkerThread() {
   if (thread_.joinable()) thread_.join();
@@ -50,7 +50,7 @@ void CWorkerThread::Body() {
   }
   stateChanged_.notify_all();
   ThreadMain();
-  ReleaseImageDecoderThreadState();
+  ReleasePlatformThreadState();
   {
     std::lock_guard<std::mutex> hold(stateLock_);
     ended_ = true;

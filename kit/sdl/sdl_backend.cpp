@@ -12,9 +12,9 @@
 
 #include "kit/base/error_sink.h"
 #include "kit/base/wrap_int32.h"
-#include "kit/draw/surface_info.h"
+#include "kit/platform/pixel_store.h"
 #include "kit/sdl/cursor_box.h"
-#include "kit/sdl/plane_surface.h"
+#include "kit/sdl/sdl_pixels.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ class CSdlBackend final : public IPlatformBackend {
   void DestroyWindow(PlatformWindowId id) override {
     {
       std::lock_guard<std::mutex> hold(lentLock_);
-      lentViews_.erase(id);
+      lentBuffers_.erase(id);
     }
     SDL_Window* window = SDL_GetWindowFromID(id);
     if (window == nullptr) return;
@@ -162,18 +162,17 @@ class CSdlBackend final : public IPlatformBackend {
     return false;
   }
 
-  void PresentPixels(PlatformWindowId id, const CSurfaceInfo& pixels,
+  void PresentPixels(PlatformWindowId id, const CPixelStore& pixels,
                      const KitRect* part) override {
     SDL_Window* window = SDL_GetWindowFromID(id);
-    SDL_Surface* source = pixels.Surface();
-    if (window == nullptr || source == nullptr) return;
+    if (window == nullptr || pixels.IsEmpty()) return;
     SDL_Surface* target = SDL_GetWindowSurface(window);
     if (target == nullptr) return;
-    SDL_Rect area{0, 0, source->w, source->h};
+    SDL_Rect area{0, 0, pixels.Width(), pixels.Height()};
     if (part != nullptr) {
       area = SDL_Rect{part->left, part->top, part->right - part->left, part->bottom - part->top};
     }
-    if (source->pixels == target->pixels) {
+    if (pixels.Data() == target->pixels) {
       // A lent plane: the pixels are in place already.
       SDL_Rect shown;
       const SDL_Rect whole{0, 0, target->w, target->h};
@@ -185,22 +184,30 @@ class CSdlBackend final : public IPlatformBackend {
     if (target->format->format == kPlanePixelFormat && !SDL_MUSTLOCK(target)) {
       // The usual case: the window's pixels are in the planes' format, so a plain copy does it,
       // with the stores kept in the cache for the window system to read.
-      const SDL_Rect common{0, 0, std::min(source->w, target->w), std::min(source->h, target->h)};
+      const SDL_Rect common{0, 0, std::min(pixels.Width(), target->w),
+                            std::min(pixels.Height(), target->h)};
       SDL_Rect copied;
       if (SDL_IntersectRect(&area, &common, &copied) == SDL_TRUE) {
-        CopyPlanePixels(source, copied, target, copied.x, copied.y);
+        CPixelStore shown = LendSurfacePixels(target);
+        CopyPixels(pixels, ToKitRect(copied), shown, KitPoint{copied.x, copied.y});
       }
     } else {
-      SDL_Rect at = area;
-      SDL_BlitSurface(source, &area, target, &at);
+      // Read only: the view is the source of this one blit.
+      CPixelStore& source = const_cast<CPixelStore&>(pixels);
+      if (SDL_Surface* view = CreateSurfaceOver(source)) {
+        SDL_Rect at = area;
+        SDL_BlitSurface(view, &area, target, &at);
+        SDL_FreeSurface(view);
+      }
     }
     SDL_UpdateWindowSurface(window);
   }
 
-  WindowPixels LendWindowPixels(PlatformWindowId id, KitSize size, CSurfaceInfo& pixels) override {
+  WindowPixels LendWindowPixels(PlatformWindowId id, KitSize size, CPixelStore& pixels) override {
     std::lock_guard<std::mutex> hold(lentLock_);
-    const auto lent = lentViews_.find(id);
-    const bool wasLent = lent != lentViews_.end() && lent->second == pixels.Surface();
+    const auto lent = lentBuffers_.find(id);
+    const bool wasLent =
+        lent != lentBuffers_.end() && pixels.IsLent() && lent->second == pixels.Data();
     SDL_Window* window = SDL_GetWindowFromID(id);
     // Makes the buffer anew when the window's size has changed, freeing the old one.
     SDL_Surface* buffer = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
@@ -208,20 +215,22 @@ class CSdlBackend final : public IPlatformBackend {
                       !SDL_MUSTLOCK(buffer) && buffer->w == size.width &&
                       buffer->h == size.height;
     if (wasLent) {
-      SDL_Surface* view = pixels.Surface();
-      if (fits && view->pixels == buffer->pixels && view->pitch == buffer->pitch &&
-          view->w == buffer->w && view->h == buffer->h) {
+      if (fits && pixels.Data() == buffer->pixels && pixels.Pitch() == buffer->pitch &&
+          pixels.Width() == buffer->w && pixels.Height() == buffer->h) {
         return WindowPixels::Lent;
       }
       // Its buffer has gone; the view must never be read again.
-      lentViews_.erase(id);
-      pixels.Adopt(nullptr);
+      lentBuffers_.erase(id);
+      pixels = CPixelStore();
     }
-    SDL_Surface* view = fits ? CreatePlaneView(buffer) : nullptr;
-    if (view == nullptr) return WindowPixels::Unavailable;
-    pixels.Adopt(view);
-    if (!pixels.HasImage()) return WindowPixels::Unavailable;
-    lentViews_[id] = pixels.Surface();
+    if (!fits) return WindowPixels::Unavailable;
+    if (!IsPlaneSizeAllowed(buffer->w, buffer->h)) {
+      pixels = CPixelStore();
+      return WindowPixels::Unavailable;
+    }
+    pixels = LendSurfacePixels(buffer);
+    ClearUnusedBytes(pixels);
+    lentBuffers_[id] = pixels.Data();
     return wasLent ? WindowPixels::Renewed : WindowPixels::Lent;
   }
 
@@ -329,9 +338,9 @@ class CSdlBackend final : public IPlatformBackend {
   }
 
   std::mutex lock_;
-  // The views of window buffers lent out, by window; each window's on its own thread.
+  // The window buffers lent out, by window; each window's on its own thread.
   std::mutex lentLock_;
-  std::map<PlatformWindowId, SDL_Surface*> lentViews_;
+  std::map<PlatformWindowId, const uint8_t*> lentBuffers_;
   int videoStarts_ = 0;
   bool windowClassSet_ = false;
   bool cursorVisible_ = true;

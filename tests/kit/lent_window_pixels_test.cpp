@@ -30,13 +30,13 @@ class LentWindowPixelsTest : public ::testing::Test {
     backend.PlaceAndShowWindow(window, nullptr, KitSize{64, 32});
   }
   void TearDown() override {
-    plane.SurfaceOf()->Adopt(nullptr);
+    plane.SurfaceOf()->Adopt(CPixelStore());
     backend.DestroyWindow(window);
     backend.StopVideo();
   }
 
   WindowPixels Lend(KitSize size) {
-    return backend.LendWindowPixels(window, size, *plane.SurfaceOf());
+    return plane.SurfaceOf()->BorrowWindowPixels(backend, window, size);
   }
 
   IPlatformBackend& backend = GetSdlBackend();
@@ -53,8 +53,8 @@ TEST_F(LentWindowPixelsTest, ALentPlaneFollowsTheBufferThroughEveryChangeOfSize)
   EXPECT_EQ(0x123456u, plane.SurfaceOf()->GetPixel(3, 2));
   // A present of the lent plane shows it in place.
   const KitRect part{0, 0, 8, 8};
-  backend.PresentPixels(window, *plane.SurfaceOf(), &part);
-  backend.PresentPixels(window, *plane.SurfaceOf(), nullptr);
+  backend.PresentPixels(window, plane.SurfaceOf()->Pixels(), &part);
+  backend.PresentPixels(window, plane.SurfaceOf()->Pixels(), nullptr);
   EXPECT_EQ(0x123456u, plane.SurfaceOf()->GetPixel(3, 2));
 
   // The window grows: its buffer is made anew and the plane views the new one.
@@ -79,7 +79,7 @@ TEST_F(LentWindowPixelsTest, APlaneOfItsOwnIsLeftAloneWhenNothingFits) {
   EXPECT_EQ(WindowPixels::Unavailable, Lend({10, 10}));
   EXPECT_EQ(10, plane.GetWidth());
   EXPECT_EQ(0xABCDEFu, plane.SurfaceOf()->GetPixel(1, 1));
-  EXPECT_EQ(WindowPixels::Unavailable, backend.LendWindowPixels(0, {64, 32}, *plane.SurfaceOf()))
+  EXPECT_EQ(WindowPixels::Unavailable, plane.SurfaceOf()->BorrowWindowPixels(backend, 0, {64, 32}))
       << "no window";
   EXPECT_EQ(0xABCDEFu, plane.SurfaceOf()->GetPixel(1, 1));
 }

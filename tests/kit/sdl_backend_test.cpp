@@ -46,9 +46,9 @@ TEST_F(SdlBackendTest, AWindowLivesItsWholeLifeThroughTheSeam) {
 
   CFastPlane plane;
   ASSERT_EQ(0, plane.CreateBlank(64, 32));
-  backend.PresentPixels(window, *plane.SurfaceOf(), nullptr);
+  backend.PresentPixels(window, plane.SurfaceOf()->Pixels(), nullptr);
   const KitRect part{8, 8, 16, 16};
-  backend.PresentPixels(window, *plane.SurfaceOf(), &part);
+  backend.PresentPixels(window, plane.SurfaceOf()->Pixels(), &part);
 
   const KitRect line{110, 60, 110, 80};  // no width
   backend.ConfineCursor(window, &line);

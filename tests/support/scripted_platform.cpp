@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "kit/draw/surface_info.h"
+#include "kit/platform/pixel_store.h"
 
 CScriptedPlatform::CScriptedPlatform() { SetPlatformBackendForTesting(this); }
 
@@ -201,12 +201,12 @@ bool CScriptedPlatform::PollEvent(PlatformEvent& event) {
   return true;
 }
 
-void CScriptedPlatform::PresentPixels(PlatformWindowId, const CSurfaceInfo& pixels,
+void CScriptedPlatform::PresentPixels(PlatformWindowId, const CPixelStore& pixels,
                                       const KitRect*) {
   Log.push_back("PresentPixels");
   Present present;
-  present.width = pixels.GetWidth();
-  present.height = pixels.GetHeight();
+  present.width = pixels.Width();
+  present.height = pixels.Height();
   if (!KeepPresentedPixels) {
     Presents.push_back(std::move(present));
     return;
@@ -214,7 +214,7 @@ void CScriptedPlatform::PresentPixels(PlatformWindowId, const CSurfaceInfo& pixe
   uint64_t checksum = 0xCBF29CE484222325u;
   for (int32_t y = 0; y < present.height; ++y) {
     for (int32_t x = 0; x < present.width; ++x) {
-      const uint32_t pixel = pixels.GetPixel(x, y);
+      const uint32_t pixel = pixels.Row(y)[x];
       present.pixels.push_back(pixel);
       checksum = (checksum ^ pixel) * 0x100000001B3u;
     }

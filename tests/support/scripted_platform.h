@@ -116,7 +116,7 @@ class CScriptedPlatform final : public IPlatformBackend {
   KitPoint GetClientOrigin(PlatformWindowId window) override;
   bool GetPointerInClient(PlatformWindowId window, KitPoint& point) override;
   bool PollEvent(PlatformEvent& event) override;
-  void PresentPixels(PlatformWindowId window, const CSurfaceInfo& pixels,
+  void PresentPixels(PlatformWindowId window, const CPixelStore& pixels,
                      const KitRect* part) override;
   void ConfineCursor(PlatformWindowId window, const KitRect* screenBox) override;
   void SetSystemCursorVisible(bool visible) override;

@@ -1,8 +1,10 @@
-// Game kit: the backend in force.
-#include "kit/platform/platform_backend.h"
+// Game kit: the platform's entry points that are no method of a backend: the backend in force and
+// the release of the library's per-thread state.
+#include <SDL.h>
 
 #include <atomic>
 
+#include "kit/platform/platform_backend.h"
 #include "kit/sdl/sdl_backend.h"
 
 namespace {
@@ -11,13 +13,11 @@ std::atomic<IPlatformBackend*> installed{nullptr};
 
 }  // namespace
 
-WindowPixels IPlatformBackend::LendWindowPixels(PlatformWindowId, KitSize, CSurfaceInfo&) {
-  return WindowPixels::Unavailable;
-}
-
 IPlatformBackend& GetPlatformBackend() {
   IPlatformBackend* backend = installed.load();
   return backend != nullptr ? *backend : GetSdlBackend();
 }
 
 void SetPlatformBackendForTesting(IPlatformBackend* backend) { installed.store(backend); }
+
+void ReleasePlatformThreadState() { SDL_TLSCleanup(); }

@@ -1,0 +1,49 @@
+// Game kit: what the planes ask of the platform's own pixel code, which the platform's library
+// (kit/sdl/) supplies.
+//
+// The planes keep their pixels in CPixelStores and copy and fill them themselves. The platform
+// decodes image files into pixel stores, and draws the blits that it does better than a plain
+// loop: colour-keyed blits, run-length encoded when asked, and stretched blits. What it needs for
+// them it keeps per plane, in views of the plane's pixels that the plane owns.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "kit/base/kit_geometry.h"
+#include "kit/platform/pixel_store.h"
+
+// Decodes the bytes of a Windows BMP file into pixels of the image's own size, the unused top
+// byte as the decoder leaves it; no pixels when the decoder refuses the bytes.
+CPixelStore DecodeBmpPixels(const uint8_t* bytes, size_t size);
+
+// The platform's views of one plane's pixels, kept from one blit to the next (an encoded view
+// costs more to make than to draw from). Opaque outside the platform's library.
+class CPixelViews;
+struct PixelViewsDeleter {
+  void operator()(CPixelViews* views) const;
+};
+using PixelViewsPtr = std::unique_ptr<CPixelViews, PixelViewsDeleter>;
+
+// Views of `pixels`, which must stay where they are while the views live: a plane makes new ones
+// whenever its pixel memory changes. nullptr when they cannot be made.
+PixelViewsPtr MakePixelViews(CPixelStore& pixels);
+
+// The pixels have been written: the views made from their content (the encoded ones) go.
+void ForgetEncodedViews(CPixelViews& views);
+
+// Draws the `from` rectangle of the source at `to` in the target, unscaled; both lie inside their
+// planes already (PlaceBlit), and source and target may be the same plane. With `key`, source
+// pixels of that colour leave the target as it is; with `rle` as well, the source is drawn from
+// run-length encoded views of the rows drawn. Pictures are the same either way. False when
+// nothing could be drawn.
+bool BlitPixels(CPixelViews& source, const KitRect& from, CPixelViews& target, KitPoint to,
+                std::optional<uint32_t> key, bool rle);
+
+// Draws the `from` rectangle of the source stretched to the `to` rectangle of the target (the
+// visible part of a stretched image, as PlaceBlit gives it); with `key` as BlitPixels does,
+// never encoded. False when nothing could be drawn.
+bool StretchPixels(CPixelViews& source, const KitRect& from, CPixelViews& target,
+                   const KitRect& to, std::optional<uint32_t> key);
