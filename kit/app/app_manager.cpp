@@ -5,9 +5,12 @@
 #include <mutex>
 #include <thread>
 
-#include "kit/app/windowed_app.h"
-
 namespace {
+
+struct ThreadEntry {
+  CWindowedApp* App;
+  CWindow* Window;
+};
 
 std::mutex& EntriesLock() {
   static std::mutex lock;
@@ -15,31 +18,38 @@ std::mutex& EntriesLock() {
 }
 
 // The application of each thread that has one.
-std::map<std::thread::id, CWindowedApp*>& Entries() {
-  static std::map<std::thread::id, CWindowedApp*> entries;
+std::map<std::thread::id, ThreadEntry>& Entries() {
+  static std::map<std::thread::id, ThreadEntry> entries;
   return entries;
+}
+
+// The calling thread's entry, or nullptr. Call with the lock held.
+const ThreadEntry* FindOwnEntry() {
+  auto found = Entries().find(std::this_thread::get_id());
+  return found == Entries().end() ? nullptr : &found->second;
 }
 
 }  // namespace
 
-void CAppManager::Add(CWindowedApp* app) {
+void CAppManager::Add(CWindowedApp* app, CWindow* window) {
   std::lock_guard<std::mutex> hold(EntriesLock());
-  Entries()[std::this_thread::get_id()] = app;
+  Entries()[std::this_thread::get_id()] = ThreadEntry{app, window};
 }
 
 void CAppManager::Remove(CWindowedApp* app) {
   std::lock_guard<std::mutex> hold(EntriesLock());
   auto found = Entries().find(std::this_thread::get_id());
-  if (found != Entries().end() && found->second == app) Entries().erase(found);
+  if (found != Entries().end() && found->second.App == app) Entries().erase(found);
 }
 
 CWindowedApp* CAppManager::GetCurrentApp() {
   std::lock_guard<std::mutex> hold(EntriesLock());
-  auto found = Entries().find(std::this_thread::get_id());
-  return found == Entries().end() ? nullptr : found->second;
+  const ThreadEntry* entry = FindOwnEntry();
+  return entry != nullptr ? entry->App : nullptr;
 }
 
 CWindow* CAppManager::GetCurrentWindow() {
-  CWindowedApp* app = GetCurrentApp();
-  return app != nullptr ? app->GetWindowHandle() : nullptr;
+  std::lock_guard<std::mutex> hold(EntriesLock());
+  const ThreadEntry* entry = FindOwnEntry();
+  return entry != nullptr ? entry->Window : nullptr;
 }

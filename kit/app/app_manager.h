@@ -7,8 +7,8 @@ class CWindow;
 
 class CAppManager {
  public:
-  // Makes `app` the calling thread's application; Remove takes it off again.
-  static void Add(CWindowedApp* app);
+  // Makes `app`, with its `window`, the calling thread's application; Remove takes it off again.
+  static void Add(CWindowedApp* app, CWindow* window);
   static void Remove(CWindowedApp* app);
 
   // The calling thread's application and its window, or nullptr.

@@ -86,7 +86,7 @@ int CWindowedApp::SetUpWindowOnThisThread() {
   if (ConfigureWindow(settings) != 0) return 1;
   if (window_.Create(settings, GetKitInstance()) != 0) return 1;
   if (AfterCreateWindow() != 0) return 1;
-  CAppManager::Add(this);
+  CAppManager::Add(this, &window_);
   window_.AddHook(this);
   setUp_ = true;
   return 0;
