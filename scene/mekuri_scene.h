@@ -1,7 +1,8 @@
 // Page-peel scene: CMekuriScene, the system's only scene.
 //
 // Start loads the settings, images and key frames; Advance runs the drag (which runs the eye
-// blink) once per frame; Paint draws the seven layers onto the back plane.
+// blink) once per frame, and draws nothing, so its target is not used; Paint draws the seven
+// layers onto the back plane. Resume does nothing: the system never calls another scene.
 #pragma once
 
 #include <cstdint>
