@@ -18,7 +18,7 @@ enum class ImageHeaderCheck {
 };
 
 // Looks at the header only. An uncompressed image is accepted only when the file holds every
-// pixel row it declares, so its surface is never much larger than the file. A run-length encoded
+// pixel row it declares, so its pixels are never much larger than the file. A run-length encoded
 // image (RLE8, RLE4) may end early by design and is bounded by the plane limits alone.
 ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size);
 
