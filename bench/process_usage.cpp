@@ -1,12 +1,14 @@
 // Benchmarks: process usage from getrusage and /proc.
 #include "bench/process_usage.h"
 
+#include <dirent.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 double RusageCpuSeconds() {
   rusage usage{};
@@ -34,8 +36,10 @@ uint64_t CurrentRssBytes() {
   return resident * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
-uint64_t PeakRssBytes() {
-  std::FILE* file = std::fopen("/proc/self/status", "r");
+namespace {
+
+uint64_t PeakRssFrom(const std::string& statusPath) {
+  std::FILE* file = std::fopen(statusPath.c_str(), "r");
   if (file == nullptr) return 0;
   char line[256];
   unsigned long long kib = 0;
@@ -47,4 +51,29 @@ uint64_t PeakRssBytes() {
   }
   std::fclose(file);
   return kib * 1024;
+}
+
+}  // namespace
+
+uint64_t PeakRssBytes() { return PeakRssFrom("/proc/self/status"); }
+
+uint64_t PeakRssBytesOf(int pid) {
+  return PeakRssFrom("/proc/" + std::to_string(pid) + "/status");
+}
+
+uint64_t ProcessCpuNsOf(int pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* folder = opendir(tasks.c_str());
+  if (folder == nullptr) return 0;
+  uint64_t total = 0;
+  while (const dirent* entry = readdir(folder)) {
+    if (entry->d_name[0] == '.') continue;
+    std::FILE* file = std::fopen((tasks + "/" + entry->d_name + "/schedstat").c_str(), "r");
+    if (file == nullptr) continue;  // the thread has just ended
+    unsigned long long runNs = 0;
+    if (std::fscanf(file, "%llu", &runNs) == 1) total += runNs;
+    std::fclose(file);
+  }
+  closedir(folder);
+  return total;
 }

@@ -10,3 +10,9 @@ double ProcessCpuSeconds();
 // Resident set size now, and its peak so far (VmHWM), in bytes; 0 when unreadable.
 uint64_t CurrentRssBytes();
 uint64_t PeakRssBytes();
+
+// The same of another process, from /proc: CPU time of all its threads in ns (the scheduler's
+// own sum of run time, finer than the clock ticks of /proc/PID/stat), and its peak resident
+// memory in bytes; 0 when unreadable.
+uint64_t ProcessCpuNsOf(int pid);
+uint64_t PeakRssBytesOf(int pid);

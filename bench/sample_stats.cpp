@@ -17,6 +17,10 @@ double Quantile(std::vector<double> samples, double q) {
 
 double Median(const std::vector<double>& samples) { return Quantile(samples, 0.5); }
 
+double Minimum(const std::vector<double>& samples) {
+  return samples.empty() ? 0.0 : *std::min_element(samples.begin(), samples.end());
+}
+
 double Maximum(const std::vector<double>& samples) {
   return samples.empty() ? 0.0 : *std::max_element(samples.begin(), samples.end());
 }

@@ -1,0 +1,136 @@
+// Benchmarks: the side-by-side bench's X connection.
+#include "bench/x_session.h"
+
+#include <X11/extensions/XTest.h>
+#include <poll.h>
+
+#include "bench/monotonic_time.h"
+
+namespace {
+
+// A window may vanish between its map event and the questions about it.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+CXSession::CXSession() {
+  display_ = XOpenDisplay(nullptr);
+  if (display_ == nullptr) return;
+  XSetErrorHandler(IgnoreXError);
+  root_ = DefaultRootWindow(display_);
+  int event = 0;
+  int error = 0;
+  int major = 0;
+  int minor = 0;
+  if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) return;
+  if (!XDamageQueryExtension(display_, &damageEventBase_, &error)) return;
+  XSelectInput(display_, root_, SubstructureNotifyMask);
+  damage_ = XDamageCreate(display_, root_, XDamageReportRawRectangles);
+  XSync(display_, False);
+}
+
+CXSession::~CXSession() {
+  if (display_ == nullptr) return;
+  if (damage_ != 0) XDamageDestroy(display_, damage_);
+  XCloseDisplay(display_);
+}
+
+void CXSession::Handle(const XEvent& event) {
+  if (event.type == damageEventBase_ + XDamageNotify) {
+    const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(event);
+    if (tally_.rectangles == 0) tally_.firstNs = MonotonicNowNs();
+    ++tally_.rectangles;
+    tally_.pixels += static_cast<uint64_t>(notify.area.width) * notify.area.height;
+  } else if (event.type == MapNotify && event.xmap.event == root_) {
+    mapped_ = event.xmap.window;
+  }
+}
+
+void CXSession::Drain() {
+  XSync(display_, False);
+  XEvent event;
+  while (XPending(display_) != 0) XNextEvent(display_, &event);
+  mapped_ = 0;
+  tally_ = DamageTally{};
+}
+
+DamageTally CXSession::TakeTally() {
+  XEvent event;
+  while (XPending(display_) != 0) {
+    XNextEvent(display_, &event);
+    Handle(event);
+  }
+  const DamageTally taken = tally_;
+  tally_ = DamageTally{};
+  return taken;
+}
+
+namespace {
+
+// Waits for the connection to have input, up to `deadlineNs`; false on time-out.
+bool AwaitInput(Display* display, uint64_t deadlineNs) {
+  while (XPending(display) == 0) {
+    const uint64_t now = MonotonicNowNs();
+    if (now >= deadlineNs) return false;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1, static_cast<int>((deadlineNs - now) / 1000000u) + 1);
+  }
+  return true;
+}
+
+}  // namespace
+
+Window CXSession::WaitForMappedWindow(uint64_t deadlineNs) {
+  while (AwaitInput(display_, deadlineNs)) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    Handle(event);
+    if (mapped_ == 0) continue;
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display_, mapped_, &attributes) != 0 &&
+        attributes.c_class == InputOutput && attributes.map_state == IsViewable) {
+      return mapped_;
+    }
+    mapped_ = 0;
+  }
+  return 0;
+}
+
+uint64_t CXSession::WaitForFirstDrawing(uint64_t deadlineNs) {
+  while (tally_.rectangles == 0 && AwaitInput(display_, deadlineNs)) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    Handle(event);
+  }
+  return tally_.firstNs;
+}
+
+KitPoint CXSession::ClientOrigin(Window window) {
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, window, root_, 0, 0, &x, &y, &child);
+  return {x, y};
+}
+
+KitSize CXSession::ClientSize(Window window) {
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display_, window, &attributes) == 0) return {};
+  return {attributes.width, attributes.height};
+}
+
+void CXSession::FocusWindow(Window window) {
+  XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+  XSync(display_, False);
+}
+
+void CXSession::MovePointer(KitPoint origin, KitPoint at) {
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), origin.x + at.x, origin.y + at.y,
+                       CurrentTime);
+  XFlush(display_);
+}
+
+void CXSession::SetLeftButton(bool held) {
+  XTestFakeButtonEvent(display_, 1, held ? True : False, CurrentTime);
+  XFlush(display_);
+}
