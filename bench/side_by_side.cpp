@@ -82,6 +82,12 @@ std::string Join(const std::vector<double>& values) {
   return text;
 }
 
+std::vector<double> Percent(const std::vector<double>& shares) {
+  std::vector<double> percent;
+  for (double share : shares) percent.push_back(share * 100.0);
+  return percent;
+}
+
 // A ratio over the pairs: its median as the figure (with a target, if any), its lowest and
 // highest pair beside it, every pair in a note.
 void ReportRatio(const std::string& name, const std::vector<double>& ratios, bool targeted,
@@ -167,18 +173,8 @@ void ReportCpu(PointerState state, const std::vector<Pair>& pairs, double frameU
                Median(server[s]) * frameUs, "us");
     ReportInfo("6", name + ": pixels sent per frame period, " + who, Median(pixels[s]),
                "pixels");
-    ReportNote(name + ", " + who + ": CPU % of a core per block: " +
-               Join([&] {
-                 std::vector<double> percent;
-                 for (double share : cpu[s]) percent.push_back(share * 100);
-                 return percent;
-               }()) +
-               "; X server: " +
-               Join([&] {
-                 std::vector<double> percent;
-                 for (double share : server[s]) percent.push_back(share * 100);
-                 return percent;
-               }()) +
+    ReportNote(name + ", " + who + ": CPU % of a core per block: " + Join(Percent(cpu[s])) +
+               "; X server: " + Join(Percent(server[s])) +
                "; drawings per frame period: " + Join(rectangles[s]));
   }
 }
@@ -272,13 +268,15 @@ void TraceSyscalls(CBench& bench, uint64_t frames, const std::string& work, doub
   }
 }
 
-// Runs `command` (a perf record of `pid`) in the background; its pid.
+// Starts `perf record` of every thread of `pid` in the background; its pid. Sampled often (a
+// process at 3 % of a core gives few samples) with DWARF call chains (neither the program's
+// release build nor the X server keeps frame pointers).
 pid_t StartPerf(pid_t pid, const std::string& output) {
   const pid_t perf = fork();
   if (perf == 0) {
     const std::string target = std::to_string(pid);
-    execlp("perf", "perf", "record", "-q", "-F", "1999", "-g", "-p", target.c_str(), "-o",
-           output.c_str(), static_cast<char*>(nullptr));
+    execlp("perf", "perf", "record", "-q", "-F", "15000", "--call-graph", "dwarf,16384", "-p",
+           target.c_str(), "-o", output.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   return perf;
