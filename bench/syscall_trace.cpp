@@ -17,17 +17,21 @@ SyscallLog ParseSyscallLog(const std::string& path) {
   double first = -1;
   double last = -1;
   while (std::getline(in, line)) {
-    // "PID SECONDS rest"
-    const size_t pidEnd = line.find(' ');
-    if (pidEnd == std::string::npos) continue;
-    const size_t timeEnd = line.find(' ', pidEnd + 1);
+    // "[PID ]SECONDS rest": strace leaves the pid out while it traces a single thread.
+    size_t timeStart = 0;
+    size_t timeEnd = line.find(' ');
     if (timeEnd == std::string::npos) continue;
+    if (line.find('.') > timeEnd) {
+      timeStart = timeEnd + 1;
+      timeEnd = line.find(' ', timeStart);
+      if (timeEnd == std::string::npos) continue;
+    }
     const std::string rest = line.substr(timeEnd + 1);
     // "<... name resumed>", "--- SIGNAL", "+++ exited" are no calls of their own.
     if (rest.empty() || rest[0] == '<' || rest[0] == '-' || rest[0] == '+') continue;
     const size_t open = rest.find('(');
     if (open == std::string::npos || open == 0) continue;
-    const double seconds = std::strtod(line.c_str() + pidEnd + 1, nullptr);
+    const double seconds = std::strtod(line.c_str() + timeStart, nullptr);
     if (first < 0) first = seconds;
     last = seconds;
     SyscallCount& count = log.byName[rest.substr(0, open)];

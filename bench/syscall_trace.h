@@ -23,8 +23,9 @@ struct SyscallLog {
   double spanSeconds = 0;  // from the first call seen to the last
 };
 
-// Reads an strace log written with -f -ttt: one line per call ("PID SECONDS name(...) = result";
-// a call split over two lines by another thread is counted at its first one).
+// Reads an strace log written with -f -ttt: one line per call ("PID SECONDS name(...) = result",
+// without the PID while a single thread is traced; a call split over two lines by another
+// thread is counted at its first one).
 SyscallLog ParseSyscallLog(const std::string& path);
 
 class CSyscallTrace {
