@@ -17,16 +17,21 @@ SyscallLog ParseSyscallLog(const std::string& path) {
   double first = -1;
   double last = -1;
   while (std::getline(in, line)) {
-    // "[PID ]SECONDS rest": strace leaves the pid out while it traces a single thread.
-    size_t timeStart = 0;
-    size_t timeEnd = line.find(' ');
+    // "[PID ]SECONDS rest": strace pads the pid with blanks, and leaves it out while it traces a
+    // single thread.
+    size_t timeStart = line.find_first_not_of(' ');
+    if (timeStart == std::string::npos) continue;
+    size_t timeEnd = line.find(' ', timeStart);
     if (timeEnd == std::string::npos) continue;
-    if (line.find('.') > timeEnd) {
-      timeStart = timeEnd + 1;
+    if (line.find('.', timeStart) > timeEnd) {
+      timeStart = line.find_first_not_of(' ', timeEnd);
+      if (timeStart == std::string::npos) continue;
       timeEnd = line.find(' ', timeStart);
       if (timeEnd == std::string::npos) continue;
     }
-    const std::string rest = line.substr(timeEnd + 1);
+    const size_t restStart = line.find_first_not_of(' ', timeEnd);
+    if (restStart == std::string::npos) continue;
+    const std::string rest = line.substr(restStart);
     // "<... name resumed>", "--- SIGNAL", "+++ exited" are no calls of their own.
     if (rest.empty() || rest[0] == '<' || rest[0] == '-' || rest[0] == '+') continue;
     const size_t open = rest.find('(');

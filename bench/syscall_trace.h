@@ -24,8 +24,8 @@ struct SyscallLog {
 };
 
 // Reads an strace log written with -f -ttt: one line per call ("PID SECONDS name(...) = result",
-// without the PID while a single thread is traced; a call split over two lines by another
-// thread is counted at its first one).
+// the PID padded with blanks, or left out while a single thread is traced; a call split over two
+// lines by another thread is counted at its first one).
 SyscallLog ParseSyscallLog(const std::string& path);
 
 class CSyscallTrace {

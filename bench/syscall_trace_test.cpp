@@ -36,6 +36,10 @@ TEST(SyscallLogTest, CountsEveryCallOnceWhateverTheShapeOfItsLine) {
        "102 1000.250000 accept4(7, NULL, NULL, SOCK_CLOEXEC) = -1 EAGAIN (Resource busy)\n"
        "102 1000.500000 accept4(7, NULL, NULL, SOCK_CLOEXEC) = 9\n",
        3, 2, 1, 0.5},
+      {"with a short pid padded with blanks",
+       "812   1000.000000 accept4(7, NULL, NULL, SOCK_CLOEXEC) = -1 EAGAIN (Resource busy)\n"
+       "813   1000.200000 writev(5, [], 0) = 0\n",
+       2, 1, 1, 0.2},
       {"without a pid while one thread is traced",
        "1000.000000 recvmsg(5, {}, 0) = -1 EAGAIN (Resource busy)\n"
        "1000.125000 accept4(7, NULL, NULL, SOCK_CLOEXEC) = -1 EAGAIN (Resource busy)\n",
