@@ -11,6 +11,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "kit/caption_text.h"
+
 namespace {
 
 std::mutex& StartDirectoryLock() {
@@ -32,8 +34,9 @@ bool IsShiftJisLead(char c) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+// The directory as the system names it, with a '/' after it (a backslash is part of a name).
 std::string WithTrailingSeparator(std::string directory) {
-  if (directory.empty() || !IsSeparator(directory.back())) directory += '/';
+  if (directory.empty() || directory.back() != '/') directory += '/';
   return directory;
 }
 
@@ -44,35 +47,27 @@ std::string CurrentDirectory() {
   return buffer;
 }
 
-// Removes the last directory of `directory` (which ends in a separator); at the root it removes
-// nothing. Separators are found as the final conversion finds them, past Shift-JIS pairs.
+// Removes the last directory of `directory` (which ends in '/'); at the root it removes nothing.
 void RemoveLastDirectory(std::string& directory) {
-  size_t previous = std::string::npos;
-  size_t last = std::string::npos;
-  for (size_t i = 0; i < directory.size(); ++i) {
-    if (IsShiftJisLead(directory[i])) {
-      ++i;
-    } else if (IsSeparator(directory[i])) {
-      previous = last;
-      last = i;
-    }
-  }
-  if (last + 1 == directory.size() && previous != std::string::npos) {
-    directory.resize(previous + 1);
-  }
+  if (directory.size() < 2) return;
+  const size_t previous = directory.find_last_of('/', directory.size() - 2);
+  if (previous != std::string::npos) directory.resize(previous + 1);
 }
 
 bool StartsWith(const std::string& text, size_t at, const char* prefix) {
   return text.compare(at, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
-// Every backslash becomes '/', except the second byte of a Shift-JIS double-byte character.
-void UseForwardSlashes(std::string& path) {
-  for (size_t i = 0; i < path.size(); ++i) {
-    if (IsShiftJisLead(path[i])) {
+// Every backslash of a name becomes '/'. A name that is valid UTF-8 is read as UTF-8, where a
+// backslash is always itself; any other is read as Shift-JIS, whose double-byte characters may
+// end in the byte of a backslash, which then stays.
+void UseForwardSlashes(std::string& name) {
+  const bool shiftJis = !IsValidUtf8(name);
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (shiftJis && IsShiftJisLead(name[i])) {
       ++i;
-    } else if (path[i] == '\\') {
-      path[i] = '/';
+    } else if (name[i] == '\\') {
+      name[i] = '/';
     }
   }
 }
@@ -83,30 +78,31 @@ bool CloseFile(int fd) { return close(fd) == 0; }
 }  // namespace
 
 std::string CDataFile::ResolvePath(const std::string& fileName) {
-  std::string path;
   const bool standsAlone =
       StartsWith(fileName, 0, "\\\\") || fileName.find(':') != std::string::npos;
   if (standsAlone) {
-    path = fileName;
-  } else {
-    std::string directory = GetStartDirectory();
-    size_t at = 0;
-    for (;;) {
-      if (StartsWith(fileName, at, "../") || StartsWith(fileName, at, "..\\")) {
-        RemoveLastDirectory(directory);
-        at += 3;
-      } else if (StartsWith(fileName, at, "./") || StartsWith(fileName, at, ".\\")) {
-        at += 2;
-      } else if (at < fileName.size() && IsSeparator(fileName[at])) {
-        at += 1;
-      } else {
-        break;
-      }
-    }
-    path = directory + fileName.substr(at);
+    std::string path = fileName;
+    UseForwardSlashes(path);
+    return path;
   }
-  UseForwardSlashes(path);
-  return path;
+  // Only the name is rewritten; the start directory stays as the system names it.
+  std::string directory = GetStartDirectory();
+  size_t at = 0;
+  for (;;) {
+    if (StartsWith(fileName, at, "../") || StartsWith(fileName, at, "..\\")) {
+      RemoveLastDirectory(directory);
+      at += 3;
+    } else if (StartsWith(fileName, at, "./") || StartsWith(fileName, at, ".\\")) {
+      at += 2;
+    } else if (at < fileName.size() && IsSeparator(fileName[at])) {
+      at += 1;
+    } else {
+      break;
+    }
+  }
+  std::string name = fileName.substr(at);
+  UseForwardSlashes(name);
+  return directory + name;
 }
 
 int CDataFile::ReadWholeFile(const std::string& fileName, std::vector<uint8_t>& bytes) {

@@ -18,9 +18,10 @@ class CDataFile {
 
   // The path at which `fileName` is looked for. A name that begins with two backslashes or holds
   // a colon is taken as it stands; any other is joined to the start directory after its leading
-  // "../" (one directory up, none above the root), "./" and single separators are consumed (either
-  // slash). Then every backslash becomes '/', except the second byte of a Shift-JIS double-byte
-  // character.
+  // "../" (the start directory's last component goes, none above the root), "./" and single
+  // separators are consumed (either slash). In the name, not in the start directory, every
+  // backslash becomes '/': a name that is valid UTF-8 is read as UTF-8; any other as Shift-JIS,
+  // whose double-byte characters keep a trail byte that looks like a backslash.
   static std::string ResolvePath(const std::string& fileName);
 };
 
@@ -29,5 +30,5 @@ class CDataFile {
 void RecordStartDirectory();
 // Sets the start directory directly. For tests.
 void SetStartDirectoryForTesting(const std::string& directory);
-// The start directory, always ending in a separator.
+// The start directory, as the system names it, always ending in '/'.
 std::string GetStartDirectory();

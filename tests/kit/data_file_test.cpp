@@ -60,7 +60,24 @@ INSTANTIATE_TEST_SUITE_P(
         // 0xA0 to 0xDF are single-byte characters: a backslash after them is a separator.
         PathCase{"HalfWidthKatakana", "/home/u/game", "\xB1\\a", "/home/u/game/\xB1/a"},
         PathCase{"LeadByteAtEnd", "/home/u/game", "a\x81", "/home/u/game/a\x81"},
-        PathCase{"Empty", "/home/u/game", "", "/home/u/game/"}),
+        PathCase{"Empty", "/home/u/game", "", "/home/u/game/"},
+        // A name that is valid UTF-8 is read as UTF-8: every backslash is a separator, also after
+        // a character with bytes in the Shift-JIS lead range (像 is E5 83 8F).
+        PathCase{"Utf8BackslashAfterLeadRangeByte", "/home/u/game", "Resource\\画像\\Cat.bmp",
+                 "/home/u/game/Resource/画像/Cat.bmp"},
+        PathCase{"Utf8StandingAlone", "/home/u/game", "\\\\server\\画像\\x", "//server/画像/x"},
+        // The start directory is the folder as the system names it: "../" removes its last
+        // component at '/', whatever bytes its names hold, and a backslash in it is no separator.
+        PathCase{"DotDotFromUtf8Directory", "/home/u/a像/run", "../x.bmp", "/home/u/a像/x.bmp"},
+        PathCase{"DotDotFromHiragana", "/home/u/あ", "../x.bmp", "/home/u/x.bmp"},
+        PathCase{"DotDotFromShiftJisBytes", "/home/u/\x95\x5C", "../x.bmp", "/home/u/x.bmp"},
+        PathCase{"BackslashInStartDirectory", "/tmp/bs\\dir", "Resource\\config.ini",
+                 "/tmp/bs\\dir/Resource/config.ini"},
+        PathCase{"DotDotOverBackslashDirectory", "/tmp/bs\\dir", "..\\a", "/tmp/a"},
+        PathCase{"StartDirectoryEndingInBackslash", "/tmp/foo\\", "a", "/tmp/foo\\/a"},
+        // One byte that is no UTF-8 makes the whole name Shift-JIS (画 in Shift-JIS is 89 E6).
+        PathCase{"ShiftJisName", "/home/u/game", "Resource\\\x89\xE6\\a.bmp",
+                 "/home/u/game/Resource/\x89\xE6/a.bmp"}),
     [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 TEST(StartDirectoryTest, EndsInOneSeparator) {
