@@ -7,11 +7,13 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <stdexcept>
 
 #include "kit/caption_text.h"
+#include "kit/error_sink.h"
 
 namespace {
 
@@ -77,20 +79,21 @@ bool CloseFile(int fd) { return close(fd) == 0; }
 
 }  // namespace
 
-std::string CDataFile::ResolvePath(const std::string& fileName) {
+CDataFile::Location CDataFile::Locate(const std::string& fileName) {
+  Location location;
   const bool standsAlone =
       StartsWith(fileName, 0, "\\\\") || fileName.find(':') != std::string::npos;
   if (standsAlone) {
-    std::string path = fileName;
-    UseForwardSlashes(path);
-    return path;
+    location.name = fileName;
+    UseForwardSlashes(location.name);
+    return location;
   }
   // Only the name is rewritten; the start directory stays as the system names it.
-  std::string directory = GetStartDirectory();
+  location.directory = GetStartDirectory();
   size_t at = 0;
   for (;;) {
     if (StartsWith(fileName, at, "../") || StartsWith(fileName, at, "..\\")) {
-      RemoveLastDirectory(directory);
+      RemoveLastDirectory(location.directory);
       at += 3;
     } else if (StartsWith(fileName, at, "./") || StartsWith(fileName, at, ".\\")) {
       at += 2;
@@ -100,30 +103,67 @@ std::string CDataFile::ResolvePath(const std::string& fileName) {
       break;
     }
   }
-  std::string name = fileName.substr(at);
-  UseForwardSlashes(name);
-  return directory + name;
+  location.name = fileName.substr(at);
+  UseForwardSlashes(location.name);
+  return location;
 }
 
-int CDataFile::ReadWholeFile(const std::string& fileName, std::vector<uint8_t>& bytes) {
+std::string CDataFile::ResolvePath(const std::string& fileName) {
+  const Location location = Locate(fileName);
+  return location.directory + location.name;
+}
+
+std::string CDataFile::Describe(const std::string& fileName) {
+  const Location location = Locate(fileName);
+  std::string text = "\"" + location.name + "\"";
+  if (!location.directory.empty()) text += " in " + location.directory;
+  return text;
+}
+
+int CDataFile::ReadWholeFile(const std::string& fileName, std::vector<uint8_t>& bytes,
+                             uint64_t maxBytes) {
   bytes.clear();
-  const std::string path = ResolvePath(fileName);
+  std::string failure;
+  const int result = ReadInto(ResolvePath(fileName), maxBytes, bytes, failure);
+  if (result != 0) WriteKitError("cannot read " + Describe(fileName) + ": " + failure);
+  return result;
+}
+
+int CDataFile::ReadInto(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes,
+                        std::string& failure) {
   // Read-only, and never blocking on something that is not a plain file.
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return 1;
-
+  if (fd < 0) {
+    failure = std::strerror(errno);
+    return 1;
+  }
   struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
+  if (fstat(fd, &info) != 0) {
+    failure = std::strerror(errno);
     CloseFile(fd);
     return 2;
   }
+  if (!S_ISREG(info.st_mode) || info.st_size < 0) {
+    failure = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a plain file";
+    CloseFile(fd);
+    return 2;
+  }
+  const uint64_t size = static_cast<uint64_t>(info.st_size);
+  if (size > maxBytes) {
+    failure = "it holds " + std::to_string(size) + " bytes, more than the " +
+              std::to_string(maxBytes) + " that any file of its kind can need";
+    CloseFile(fd);
+    return 6;
+  }
   std::vector<uint8_t> content;
   try {
-    content.resize(static_cast<size_t>(info.st_size));
+    content.resize(static_cast<size_t>(size));
   } catch (const std::bad_alloc&) {
+    failure = "no memory for its " + std::to_string(size) + " bytes";
     CloseFile(fd);
     return 3;
   } catch (const std::length_error&) {
+    failure = "no memory for its " + std::to_string(size) + " bytes";
     CloseFile(fd);
     return 3;
   }
@@ -132,12 +172,16 @@ int CDataFile::ReadWholeFile(const std::string& fileName, std::vector<uint8_t>& 
     const ssize_t got = read(fd, content.data() + done, content.size() - done);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {  // an error, or the file ended before its size
+      failure = got < 0 ? std::strerror(errno) : "it ended before all its bytes were read";
       CloseFile(fd);
       return 4;
     }
     done += static_cast<size_t>(got);
   }
-  if (!CloseFile(fd)) return 5;
+  if (!CloseFile(fd)) {
+    failure = std::strerror(errno);
+    return 5;
+  }
   bytes.swap(content);
   return 0;
 }

@@ -11,10 +11,13 @@
 
 class CDataFile {
  public:
-  // Reads the whole file named `fileName` (resolved by ResolvePath) into `bytes`.
-  // 0 on success; nonzero when it is missing or no plain file, or cannot be opened, sized, read or
-  // closed, or no memory can be had for it (then `bytes` is empty).
-  static int ReadWholeFile(const std::string& fileName, std::vector<uint8_t>& bytes);
+  // Reads the whole file named `fileName` (resolved by ResolvePath) into `bytes`; a file larger
+  // than `maxBytes` is refused before any of it is read.
+  // 0 on success; nonzero when it is missing or no plain file, too large, or cannot be opened,
+  // sized, read or closed, or no memory can be had for it (then `bytes` is empty, and one line on
+  // the kit's error sink names the file, the folder it was looked for in, and the reason).
+  static int ReadWholeFile(const std::string& fileName, std::vector<uint8_t>& bytes,
+                           uint64_t maxBytes = UINT64_MAX);
 
   // The path at which `fileName` is looked for. A name that begins with two backslashes or holds
   // a colon is taken as it stands; any other is joined to the start directory after its leading
@@ -23,6 +26,20 @@ class CDataFile {
   // backslash becomes '/': a name that is valid UTF-8 is read as UTF-8; any other as Shift-JIS,
   // whose double-byte characters keep a trail byte that looks like a backslash.
   static std::string ResolvePath(const std::string& fileName);
+
+  // `fileName` for a message: the name as it is looked for, in quotes, and the folder it is
+  // looked for in, such as "Resource/config.ini" in /home/u/game/.
+  static std::string Describe(const std::string& fileName);
+
+ private:
+  // Where ResolvePath looks: `directory` (empty for a name that stands alone) + `name`.
+  struct Location {
+    std::string directory;
+    std::string name;
+  };
+  static Location Locate(const std::string& fileName);
+  static int ReadInto(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes,
+                      std::string& failure);
 };
 
 // Records the process's current directory as the start directory (done by CAppStartup). Until it

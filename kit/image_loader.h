@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kit/surface_info.h"
+
 struct SDL_Surface;
 
 enum class ImageHeaderCheck {
@@ -17,10 +19,17 @@ enum class ImageHeaderCheck {
   kTruncated,     // uncompressed pixel rows that the file is too short to hold
 };
 
-// Looks at the header only. An uncompressed image is accepted only when the file holds every
+// No image file larger than this is read or decoded: twice the pixels of the largest plane at 32
+// bits (512 MiB), room enough for any header, palette and trailing data that a real file holds.
+constexpr uint64_t kMaxImageFileBytes = uint64_t{2} * kMaxPlanePixels * 4;
+
+// Looks at the header only (and at the file's size, which is at most kMaxImageFileBytes). An uncompressed image is accepted only when the file holds every
 // pixel row it declares, so its surface is never much larger than the file. A run-length encoded
 // image (RLE8, RLE4) may end early by design and is bounded by the plane limits alone.
 ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size);
+
+// What a refusal means, as a phrase for a message ("it is not a Windows BMP file").
+const char* DescribeImageHeaderCheck(ImageHeaderCheck check);
 
 // The decoded image in the planes' pixel format, owned by the caller, or nullptr when the header
 // check refuses it or the decoder does.

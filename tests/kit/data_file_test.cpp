@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/kit_error_capture.h"
 #include "support/scratch_directory.h"
 #include "support/start_directory_scope.h"
 
@@ -123,13 +124,54 @@ TEST_F(ReadWholeFileTest, FailsWithNothingReadForWhatIsNoReadablePlainFile) {
   scratch_.WriteFile("Resource/locked.bin", "secret");
   ASSERT_EQ(chmod((scratch_.Path() + "/Resource/locked.bin").c_str(), 0), 0);
   const bool rootReadsAnyway = geteuid() == 0;
+  ASSERT_EQ(mkfifo((scratch_.Path() + "/pipe").c_str(), 0600), 0);
+  const std::string in = " in " + scratch_.Path() + "/: ";
 
-  for (const char* name : {"missing.bin", "Resource", "Resource/", "Resource/locked.bin"}) {
-    if (rootReadsAnyway && std::string(name) == "Resource/locked.bin") continue;
+  // Each failure writes one line: the name as it is looked for, the folder, and why.
+  const struct {
+    const char* name;
+    std::string error;
+  } cases[] = {
+      {"missing.bin", "cannot read \"missing.bin\"" + in + "No such file or directory"},
+      {"Resource", "cannot read \"Resource\"" + in + "it is a folder"},
+      {".\\Resource/", "cannot read \"Resource/\"" + in + "it is a folder"},
+      {"pipe", "cannot read \"pipe\"" + in + "it is not a plain file"},
+      {"Resource\\locked.bin", "cannot read \"Resource/locked.bin\"" + in + "Permission denied"},
+      {"C:\\x.bin", "cannot read \"C:/x.bin\": No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    if (rootReadsAnyway && std::string(c.name) == "Resource\\locked.bin") continue;
+    std::vector<std::string> errors;
+    CKitErrorCapture capture(errors);
     std::vector<uint8_t> bytes(3, 'x');
-    EXPECT_NE(CDataFile::ReadWholeFile(name, bytes), 0) << name;
-    EXPECT_TRUE(bytes.empty()) << name;
+    EXPECT_NE(CDataFile::ReadWholeFile(c.name, bytes), 0) << c.name;
+    EXPECT_TRUE(bytes.empty()) << c.name;
+    EXPECT_EQ(errors, std::vector<std::string>{c.error}) << c.name;
   }
+}
+
+TEST_F(ReadWholeFileTest, AFileLargerThanTheLimitIsRefusedBeforeItIsRead) {
+  const std::string path = scratch_.WriteFile("ten.bin", "0123456789");
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, path.c_str(), IN_ACCESS), 0);
+  std::vector<std::string> errors;
+  CKitErrorCapture capture(errors);
+
+  std::vector<uint8_t> bytes(3, 'x');
+  EXPECT_NE(CDataFile::ReadWholeFile("ten.bin", bytes, 9), 0);
+  EXPECT_TRUE(bytes.empty());
+  alignas(inotify_event) char buffer[4096];
+  EXPECT_LT(read(watch, buffer, sizeof buffer), 0) << "the file was read";
+  EXPECT_EQ(errors, std::vector<std::string>{"cannot read \"ten.bin\" in " + scratch_.Path() +
+                                             "/: it holds 10 bytes, more than the 9 that any "
+                                             "file of its kind can need"});
+
+  EXPECT_EQ(CDataFile::ReadWholeFile("ten.bin", bytes, 10), 0) << "the limit itself is read";
+  EXPECT_EQ(bytes.size(), 10u);
+  EXPECT_GT(read(watch, buffer, sizeof buffer), 0);
+  close(watch);
+  EXPECT_EQ(errors.size(), 1u) << "a successful read says nothing";
 }
 
 TEST_F(ReadWholeFileTest, NeverBlocksOnAPipe) {
