@@ -101,6 +101,17 @@ bool IsValidUtf8(const std::string& bytes) {
 }
 
 std::string WindowTextToUtf8(const std::string& bytes) {
-  if (IsValidUtf8(bytes)) return bytes;
-  return DecodeCodePage932(bytes);
+  // Every character of code page 932 takes at least as many bytes in UTF-8, so the first
+  // kMaxWindowTextBytes + 2 bytes decode to more than is kept, even when the last of them is a
+  // lead byte without its trail byte, whose U+FFFD then lies past the cut.
+  std::string text = IsValidUtf8(bytes)
+                         ? bytes.substr(0, kMaxWindowTextBytes + 1)
+                         : DecodeCodePage932(bytes.substr(0, kMaxWindowTextBytes + 2));
+  if (text.size() > kMaxWindowTextBytes) {
+    // Back to the first byte of the character that would be cut (continuation bytes are 10xxxxxx).
+    size_t end = kMaxWindowTextBytes;
+    while (end > 0 && (static_cast<uint8_t>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+  }
+  return text;
 }
