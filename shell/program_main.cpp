@@ -1,12 +1,14 @@
-// Application shell: the kit's process entry. It builds the module instance with the
-// executable's resources and calls the system's WinMain.
+// Application shell: the kit's process entry. It makes sure the standard streams are open, builds
+// the module instance with the executable's resources and calls the system's WinMain.
 #include <string>
 
 #include "kit/module_instance.h"
+#include "kit/standard_streams.h"
 #include "kit/win_main.h"
 #include "shell/main_icon_resource.h"
 
 int main(int argc, char** argv) {
+  EnsureStandardStreamsOpen();
   const KitModuleResource resources[] = {{"MAIN", kMainIconBytes, kMainIconSize}};
   const KitModule module = {resources, sizeof resources / sizeof resources[0]};
   // The command line without the program's name, its arguments separated by single spaces.
