@@ -11,6 +11,7 @@ namespace {
 
 std::atomic<HINSTANCE> kitInstance{nullptr};
 std::atomic<bool> started{false};
+std::atomic<bool> failed{false};
 
 }  // namespace
 
@@ -30,3 +31,9 @@ CAppStartup::~CAppStartup() {
 HINSTANCE GetKitInstance() { return kitInstance.load(); }
 
 bool IsKitStarted() { return started.load(); }
+
+void MarkKitFailure() { failed.store(true); }
+
+int GetKitExitStatus() { return failed.load() ? 1 : 0; }
+
+void ResetKitExitStatusForTesting() { failed.store(false); }

@@ -21,3 +21,10 @@ class CAppStartup {
 HINSTANCE GetKitInstance();
 // True while a start-up object lives.
 bool IsKitStarted();
+
+// The exit status that the kit's entry gives the process when WinMain returns 0: 1 once a window
+// could not be made (the program then showed nothing), else 0.
+void MarkKitFailure();
+int GetKitExitStatus();
+// Back to 0. For tests.
+void ResetKitExitStatusForTesting();

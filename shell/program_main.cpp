@@ -1,7 +1,9 @@
 // Application shell: the kit's process entry. It makes sure the standard streams are open, builds
-// the module instance with the executable's resources and calls the system's WinMain.
+// the module instance with the executable's resources and calls the system's WinMain; the
+// process ends with WinMain's result, or the kit's exit status when that is 0.
 #include <string>
 
+#include "kit/app_startup.h"
 #include "kit/module_instance.h"
 #include "kit/standard_streams.h"
 #include "kit/win_main.h"
@@ -17,5 +19,7 @@ int main(int argc, char** argv) {
     if (i > 1) commandLine += ' ';
     commandLine += argv[i];
   }
-  return WinMain(&module, nullptr, &commandLine[0], SW_SHOWDEFAULT);
+  const int result = WinMain(&module, nullptr, &commandLine[0], SW_SHOWDEFAULT);
+  // WinMain gives 0 also when the window could not be made; the kit knows better.
+  return result != 0 ? result : GetKitExitStatus();
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/app_startup.h"
 #include "kit/error_sink.h"
 #include "kit/instance_raise_channel.h"
 #include "kit/single_instance_mutex.h"
@@ -39,6 +40,7 @@ class WinMainTest : public ::testing::Test {
     scratch.WriteFile("Resource/config.ini", "#AppName Whole\r\n#size_x 64\r\n#size_y 48\r\n");
     EXPECT_EQ(0, chdir(scratch.Path().c_str()));
     ResetConfigStoreForTesting();
+    ResetKitExitStatusForTesting();
   }
   ~WinMainTest() override {
     EXPECT_EQ(0, chdir(savedCwd_.c_str()));
@@ -48,6 +50,7 @@ class WinMainTest : public ::testing::Test {
       unsetenv("XDG_RUNTIME_DIR");
     }
     ResetConfigStoreForTesting();
+    ResetKitExitStatusForTesting();
   }
 
   int RunWinMain() {
@@ -76,6 +79,7 @@ TEST_F(WinMainTest, RunsTheProgramToItsCloseAndReleasesTheLockBeforeItReturns) {
   EXPECT_EQ("Whole", platform.LastWindow()->windowClass) << "config.ini from the start folder";
   EXPECT_EQ(2, platform.CountOf("PresentPixels"));
   EXPECT_FALSE(platform.LastWindow()->exists);
+  EXPECT_EQ(0, GetKitExitStatus());
   CSingleInstanceMutex next;
   EXPECT_TRUE(next.CheckSingleInstance("")) << "the lock is free again";
 }
@@ -94,13 +98,16 @@ TEST_F(WinMainTest, ASecondStartRaisesTheFirstReadsNoSettingsOpensNoWindowAndRet
   EXPECT_TRUE(TakeProcessRaiseRequest());
 }
 
-TEST_F(WinMainTest, AWindowThatCannotBeMadeStillEndsWithZero) {
+TEST_F(WinMainTest, AWindowThatCannotBeMadeStillEndsWithZeroAndTheKitsStatusWithOne) {
   platform.SetWindowCreationFails(true);
   std::vector<std::string> errors;
   SetKitErrorSinkForTesting([&](const std::string& text) { errors.push_back(text); });
   EXPECT_EQ(0, RunWinMain());
   SetKitErrorSinkForTesting(nullptr);
   EXPECT_EQ(std::vector<std::string>{"CWindow::CreateでCreateWindowに失敗。"}, errors);
+  EXPECT_EQ(1, GetKitExitStatus()) << "the process ends with 1";
+  CSingleInstanceMutex next;
+  EXPECT_TRUE(next.CheckSingleInstance("")) << "no lock is left";
   EXPECT_EQ(0, platform.CountOf("PumpRound"));
   EXPECT_EQ((std::vector<bool>{false}), platform.CursorVisibility)
       << "ConfigureWindow hid it; without RunApp there is no FinishApp to show it";
