@@ -13,6 +13,7 @@
 #include "kit/cursor_box.h"
 #include "kit/error_sink.h"
 #include "kit/plane_surface.h"
+#include "kit/sdl_window_pixels.h"
 #include "kit/surface_info.h"
 
 namespace {
@@ -74,14 +75,10 @@ class CSdlBackend final : public IPlatformBackend {
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (!spec.decorated) flags |= SDL_WINDOW_BORDERLESS;
-    SDL_Window* window =
-        SDL_CreateWindow(spec.captionUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                         AtLeastOne(spec.client.width), AtLeastOne(spec.client.height), flags);
-    if (window == nullptr) {
-      WriteKitError(std::string("SDL: ") + SDL_GetError());
-      return 0;
-    }
-    return SDL_GetWindowID(window);
+    SDL_Window* window = CreateWindowWithPixels(
+        spec.captionUtf8.c_str(), AtLeastOne(spec.client.width), AtLeastOne(spec.client.height),
+        flags);
+    return window != nullptr ? SDL_GetWindowID(window) : 0;
   }
 
   void DestroyWindow(PlatformWindowId id) override {
