@@ -23,9 +23,10 @@ enum class ImageHeaderCheck {
 // bits (512 MiB), room enough for any header, palette and trailing data that a real file holds.
 constexpr uint64_t kMaxImageFileBytes = uint64_t{2} * kMaxPlanePixels * 4;
 
-// Looks at the header only (and at the file's size, which is at most kMaxImageFileBytes). An uncompressed image is accepted only when the file holds every
-// pixel row it declares, so its surface is never much larger than the file. A run-length encoded
-// image (RLE8, RLE4) may end early by design and is bounded by the plane limits alone.
+// Looks at the header only, and at the file's size, which must be at most kMaxImageFileBytes. An
+// uncompressed image is accepted only when the file holds every pixel row it declares, so its
+// surface is never much larger than the file. A run-length encoded image (RLE8, RLE4) may end
+// early by design and is bounded by the plane limits alone.
 ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size);
 
 // What a refusal means, as a phrase for a message ("it is not a Windows BMP file").

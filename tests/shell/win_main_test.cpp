@@ -101,6 +101,7 @@ TEST_F(WinMainTest, ASecondStartRaisesTheFirstOpensNoWindowAndReturnsZero) {
 // lock: it raises no running instance, takes no lock and starts nothing.
 TEST_F(WinMainTest, AStartThatCannotShowItsWindowSaysWhyAndEndsWithOneBeforeTheLock) {
   const std::string folder = "\"Resource/config.ini\" in " + scratch.Path() + "/";
+  const std::string size = " gives the window size ";
   const std::string noSide = ", which cannot be shown: each side must be at least 1 pixel";
   const std::string tooLarge =
       ", which cannot be shown: the back plane holds at most 16384 pixels a side and 67108864 "
@@ -110,15 +111,15 @@ TEST_F(WinMainTest, AStartThatCannotShowItsWindowSaysWhyAndEndsWithOneBeforeTheL
     std::string error;
   } cases[] = {
       {nullptr, "cannot read " + folder + ": No such file or directory"},
-      {"", folder + " gives the window size 0 x 0 (size_x x size_y)" + noSide},
-      {"#AppName NoSize\r\n#FPS 60\r\n", folder + " gives the window size 0 x 0 (size_x x size_y)" + noSide},
-      {"#size_x 640\r\n#size_y 0\r\n", folder + " gives the window size 640 x 0 (size_x x size_y)" + noSide},
+      {"", folder + size + "0 x 0 (size_x x size_y)" + noSide},
+      {"#AppName NoSize\r\n#FPS 60\r\n", folder + size + "0 x 0 (size_x x size_y)" + noSide},
+      {"#size_x 640\r\n#size_y 0\r\n", folder + size + "640 x 0 (size_x x size_y)" + noSide},
       {"#size_x -640\r\n#size_y 480\r\n",
-       folder + " gives the window size -640 x 480 (size_x x size_y)" + noSide},
+       folder + size + "-640 x 480 (size_x x size_y)" + noSide},
       {"#size_x 16385\r\n#size_y 1\r\n",
-       folder + " gives the window size 16385 x 1 (size_x x size_y)" + tooLarge},
+       folder + size + "16385 x 1 (size_x x size_y)" + tooLarge},
       {"#size_x 8192\r\n#size_y 8193\r\n",
-       folder + " gives the window size 8192 x 8193 (size_x x size_y)" + tooLarge},
+       folder + size + "8192 x 8193 (size_x x size_y)" + tooLarge},
   };
   CSingleInstanceMutex running;
   ASSERT_TRUE(running.CheckSingleInstance(""));
