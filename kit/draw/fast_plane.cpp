@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "kit/base/error_sink.h"
 #include "kit/base/kit_exceptions.h"
 #include "kit/draw/blit_geometry.h"
 #include "kit/draw/image_loader.h"
@@ -22,11 +23,15 @@ CFastPlane::~CFastPlane() = default;
 
 int CFastPlane::LoadImageFile(const std::string& fileName) {
   std::vector<uint8_t> bytes;
-  if (fileName.empty() || CDataFile::ReadWholeFile(fileName, bytes) != 0) {
+  // A file too large to be an image is refused before it is read (the reader says so).
+  if (fileName.empty() || CDataFile::ReadWholeFile(fileName, bytes, kMaxImageFileBytes) != 0) {
     surface_.Adopt(CPixelStore());
     return 1;
   }
-  return LoadImageBytes(bytes.data(), bytes.size());
+  if (LoadImageBytes(bytes.data(), bytes.size()) == 0) return 0;
+  WriteKitError("cannot load the image " + CDataFile::Describe(fileName) + ": " +
+                DescribeImageHeaderCheck(CheckImageHeader(bytes.data(), bytes.size())));
+  return 1;
 }
 
 int CFastPlane::LoadImageBytes(const uint8_t* bytes, size_t size) {

@@ -66,7 +66,9 @@ ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size) {
   if (width <= 0 || height == 0) return ImageHeaderCheck::kBadSize;
   if (!IsPlaneSizeAllowed(width, height)) return ImageHeaderCheck::kTooLarge;
   if (!IsKnownBitCount(bitCount)) return ImageHeaderCheck::kBadHeader;
-  if (size > INT_MAX) return ImageHeaderCheck::kTooLarge;  // the decoder reads int-sized buffers
+  // Also keeps to the decoder's int-sized buffers.
+  static_assert(kMaxImageFileBytes <= INT_MAX, "the decoder reads int-sized buffers");
+  if (size > kMaxImageFileBytes) return ImageHeaderCheck::kTooLarge;
 
   if (compression == kCompressionRle8 || compression == kCompressionRle4) {
     return ImageHeaderCheck::kAccepted;
@@ -81,6 +83,24 @@ ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size) {
     return ImageHeaderCheck::kTruncated;
   }
   return ImageHeaderCheck::kAccepted;
+}
+
+const char* DescribeImageHeaderCheck(ImageHeaderCheck check) {
+  switch (check) {
+    case ImageHeaderCheck::kAccepted:
+      return "the BMP decoder could not read it";  // refused by the decoder after the check
+    case ImageHeaderCheck::kNotAnImage:
+      return "it is not a Windows BMP file";
+    case ImageHeaderCheck::kBadHeader:
+      return "its BMP header is cut short or of a kind that is not read";
+    case ImageHeaderCheck::kBadSize:
+      return "its BMP header gives it no width or no height";
+    case ImageHeaderCheck::kTooLarge:
+      return "it is larger than any plane (16384 pixels a side, 64 Mi pixels, 512 MiB a file)";
+    case ImageHeaderCheck::kTruncated:
+      return "the file ends before the pixel rows that its header declares";
+  }
+  return "it cannot be read as an image";
 }
 
 CPixelStore DecodeImage(const uint8_t* bytes, size_t size) {

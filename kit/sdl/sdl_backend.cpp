@@ -15,6 +15,7 @@
 #include "kit/platform/pixel_store.h"
 #include "kit/sdl/cursor_box.h"
 #include "kit/sdl/sdl_pixels.h"
+#include "kit/sdl/sdl_window_pixels.h"
 
 namespace {
 
@@ -40,8 +41,21 @@ class CSdlBackend final : public IPlatformBackend {
       setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 1);
       windowClassSet_ = true;
     }
+    // Only drivers that show a window, unless the user has chosen one: without a display SDL
+    // would fall back to its off-screen driver, and the program would run on unseen. Wayland
+    // only in a Wayland session (its library complains on stderr where there is none).
+    const char* chosenDriver = std::getenv("SDL_VIDEODRIVER");
+    const bool driverChosen = chosenDriver != nullptr && chosenDriver[0] != '\0';
+    if (!driverChosen) {
+      const char* wayland = std::getenv("WAYLAND_DISPLAY");
+      const bool waylandSession = wayland != nullptr && wayland[0] != '\0';
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, waylandSession ? "x11,wayland" : "x11",
+                              SDL_HINT_OVERRIDE);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      WriteKitError(std::string("SDL: ") + SDL_GetError());
+      WriteKitError(driverChosen ? std::string("the video driver \"") + chosenDriver +
+                                       "\" (SDL_VIDEODRIVER) cannot start: " + SDL_GetError()
+                                 : NoDisplayReason());
       return false;
     }
     ++videoStarts_;
@@ -62,14 +76,10 @@ class CSdlBackend final : public IPlatformBackend {
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (!spec.decorated) flags |= SDL_WINDOW_BORDERLESS;
-    SDL_Window* window =
-        SDL_CreateWindow(spec.captionUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                         AtLeastOne(spec.client.width), AtLeastOne(spec.client.height), flags);
-    if (window == nullptr) {
-      WriteKitError(std::string("SDL: ") + SDL_GetError());
-      return 0;
-    }
-    return SDL_GetWindowID(window);
+    SDL_Window* window = CreateWindowWithPixels(
+        spec.captionUtf8.c_str(), AtLeastOne(spec.client.width), AtLeastOne(spec.client.height),
+        flags);
+    return window != nullptr ? SDL_GetWindowID(window) : 0;
   }
 
   void DestroyWindow(PlatformWindowId id) override {
@@ -268,6 +278,22 @@ class CSdlBackend final : public IPlatformBackend {
   }
 
  private:
+  // Why neither an X11 nor a Wayland display could be had, from what the environment names.
+  static std::string NoDisplayReason() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string reason = "no display to show the window on: ";
+    if (x11 == nullptr || x11[0] == '\0') {
+      reason += "DISPLAY is not set";
+    } else {
+      reason += std::string("the X display \"") + x11 + "\" cannot be opened";
+    }
+    if (wayland != nullptr && wayland[0] != '\0') {
+      reason += std::string(", and the Wayland display \"") + wayland + "\" cannot be opened";
+    }
+    return reason;
+  }
+
   static int AtLeastOne(int32_t extent) { return extent < 1 ? 1 : extent; }
   // The width of the window's frame left of and above its client area; (0, 0) when unknown.
   static KitPoint FrameOf(SDL_Window* window) {

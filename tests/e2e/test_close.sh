@@ -1,5 +1,5 @@
 # Application shell: end-to-end tests of the ways the program ends, each with exit status 0: Esc,
-# the close box's WM_DELETE_WINDOW, SIGTERM and SIGINT.
+# the close box's WM_DELETE_WINDOW, SIGTERM and SIGINT; and a start that cannot show its window.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 folder=$(make_folder closing "#AppName Closing" "#size_x 200" "#size_y 150" "#FPS 60")
@@ -39,11 +39,10 @@ for signal in TERM INT; do
   check "SIG$signal ends it" 0 "$EXIT_STATUS"
 done
 
-# A window that is never shown (no size) ends on a signal just the same.
+# A start whose window could never be shown (no size) does not wait for a signal: it ends by
+# itself, with 1.
 unsized=$(make_folder unsized "#FPS 60")
 start_mekuri "$unsized"
-wait_for_window "$MEKURI_PID" >/dev/null
-kill -TERM "$MEKURI_PID"
 wait_for_exit "$MEKURI_PID" 5
-check "SIGTERM with the window hidden ends it" 0 "$EXIT_STATUS"
+check "a start without a size ends by itself with 1" 1 "$EXIT_STATUS"
 finish
