@@ -70,8 +70,9 @@ int main() {
         std::fprintf(stderr, "bare loop: the window lends no pixel buffer\n");
         break;
       }
-      FillPixels(pixels, KitRect{0, 0, client.width, client.height}, 0);
-      backend.PresentPixels(window, pixels, nullptr);
+      const KitRect whole{0, 0, client.width, client.height};
+      FillPixels(pixels, whole, 0);
+      backend.PresentPixels(window, pixels, &whole, 1);
     }
   }
   backend.DestroyWindow(window);

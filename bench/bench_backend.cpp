@@ -102,8 +102,8 @@ bool CBenchBackend::PollEvent(PlatformEvent& event) {
 }
 
 void CBenchBackend::PresentPixels(PlatformWindowId window, const CPixelStore& pixels,
-                                  const KitRect* part) {
-  sdl_.PresentPixels(window, pixels, part);
+                                  const KitRect* parts, size_t count) {
+  sdl_.PresentPixels(window, pixels, parts, count);
   ++presents_;
   if (presentHook_) presentHook_(presents_);
 }

@@ -55,8 +55,8 @@ class CBenchBackend final : public IPlatformBackend {
   // The scripted pointer, not the real one: the last position the script gave.
   bool GetPointerInClient(PlatformWindowId window, KitPoint& point) override;
   bool PollEvent(PlatformEvent& event) override;
-  void PresentPixels(PlatformWindowId window, const CPixelStore& pixels,
-                     const KitRect* part) override;
+  void PresentPixels(PlatformWindowId window, const CPixelStore& pixels, const KitRect* parts,
+                     size_t count) override;
   WindowPixels LendWindowPixels(PlatformWindowId window, KitSize size,
                                 CPixelStore& pixels) override;
   void ConfineCursor(PlatformWindowId window, const KitRect* screenBox) override;

@@ -8,6 +8,7 @@
 
 constexpr uint32_t WM_DESTROY = 0x0002;
 constexpr uint32_t WM_SIZE = 0x0005;         // wParam: SIZE_RESTORED or SIZE_MINIMIZED
+constexpr uint32_t WM_PAINT = 0x000F;        // what the window showed is lost: show it anew
 constexpr uint32_t WM_CLOSE = 0x0010;
 constexpr uint32_t WM_ACTIVATEAPP = 0x001C;  // wParam: 1 activated, 0 deactivated
 constexpr uint32_t WM_MOUSEMOVE = 0x0200;    // wParam: button flags; lParam: client point

@@ -77,6 +77,9 @@ void CWindowedApp::DispatchPlatformEvent(const PlatformEvent& event) {
     case PlatformEventKind::LeftButtonUp:
       window_.DispatchMessage(WM_LBUTTONUP, 0, point);
       break;
+    case PlatformEventKind::Exposed:
+      window_.DispatchMessage(WM_PAINT, 0, 0);
+      break;
   }
 }
 

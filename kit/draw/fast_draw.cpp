@@ -1,11 +1,16 @@
 // Game kit: the display object.
 #include "kit/draw/fast_draw.h"
 
+#include <optional>
+#include <utility>
+
 #include "kit/app/app_manager.h"
 #include "kit/app/window.h"
 #include "kit/app/window_messages.h"
 #include "kit/app/window_placement.h"
 #include "kit/app/windowed_app.h"
+#include "kit/draw/blit_geometry.h"
+#include "kit/draw/plane_rects.h"
 #include "kit/platform/platform_backend.h"
 
 CFastDraw::CFastDraw() : window_(CAppManager::GetCurrentWindow()), factoryScope_(&factory_) {
@@ -48,6 +53,7 @@ int CFastDraw::ApplyDisplaySettings(bool, int32_t width, int32_t height, int32_t
       if (lent_) backPlane_.FillPlane(nullptr);
     }
   }
+  ShowAllAnew();
   return 0;
 }
 
@@ -56,6 +62,9 @@ bool CFastDraw::SameSize(const CFastPlane& plane, KitSize size) {
 }
 
 int CFastDraw::PresentBackPlane(const KitRect* part, bool) {
+  // The frame's drawing, where it changed anything.
+  recorder_.EndFrame(changed_);
+  unshown_.Add(changed_);
   if (!backPlane_.HasImage() || window_ == nullptr || !window_->Exists()) return 0;
   if (!window_->IsShown() || minimised_) return 0;
   if (activationPending_) {
@@ -71,19 +80,59 @@ int CFastDraw::PresentBackPlane(const KitRect* part, bool) {
       case WindowPixels::Renewed:
         // The frame went with the old buffer; the next one is drawn into the new one.
         backPlane_.FillPlane(nullptr);
+        ShowAllAnew();
         return 0;
       case WindowPixels::Unavailable:
         lent_ = false;
         backPlane_.CreateBlank(size_.width, size_.height);
+        ShowAllAnew();
         return 0;
     }
   }
-  backend.PresentPixels(window_->GetPlatformId(), backPlane_.SurfaceOf()->Pixels(), part);
+  const KitRect whole{0, 0, backPlane_.GetWidth(), backPlane_.GetHeight()};
+  const std::optional<KitRect> area = ClipToPlane(part != nullptr ? *part : whole,
+                                                  KitSize{whole.right, whole.bottom});
+  if (!area) return 0;
+  if (showAll_) {
+    shown_.assign(1, *area);
+  } else {
+    unshown_.CutTo(*area, shown_);
+  }
+  if (!shown_.empty()) {
+    backend.PresentPixels(window_->GetPlatformId(),
+                          std::as_const(*backPlane_.SurfaceOf()).Pixels(), shown_.data(),
+                          shown_.size());
+  }
+  // What a part leaves out stays to be shown; what it showed is shown again later, at worst.
+  if (RectContains(*area, whole)) {
+    unshown_.Clear();
+    showAll_ = false;
+  }
   return 0;
 }
 
+void CFastDraw::ShowAllAnew() {
+  recorder_.RedrawAll();
+  showAll_ = true;
+}
+
 intptr_t CFastDraw::HookMessage(HWND, uint32_t message, uintptr_t wParam, intptr_t) {
-  if (message == WM_ACTIVATEAPP && wParam != 0) activationPending_ = true;
-  if (message == WM_SIZE) minimised_ = wParam == SIZE_MINIMIZED;
+  switch (message) {
+    case WM_ACTIVATEAPP:
+      if (wParam != 0) {
+        activationPending_ = true;
+        ShowAllAnew();
+      }
+      break;
+    case WM_SIZE:
+      minimised_ = wParam == SIZE_MINIMIZED;
+      ShowAllAnew();
+      break;
+    case WM_PAINT:
+      ShowAllAnew();
+      break;
+    default:
+      break;
+  }
   return 0;
 }

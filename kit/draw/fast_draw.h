@@ -8,10 +8,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "kit/app/window_hook.h"
 #include "kit/base/kit_geometry.h"
+#include "kit/draw/damage_region.h"
 #include "kit/draw/fast_plane.h"
+#include "kit/draw/frame_recorder.h"
 #include "kit/draw/plane_factory.h"
 
 class CWindow;
@@ -42,6 +45,11 @@ class CFastDraw : private CWindowHook {
   // the application has been activated only pumps the thread's messages once more and shows
   // nothing (there are no surfaces to lose here). `drawLayers`: the display's overlay layers,
   // of which this kit has none. Always 0.
+  //
+  // The back plane remembers what was drawn onto it (CFrameRecorder): the present draws only
+  // what differs from the frame before and sends only that, and a frame that changed nothing
+  // costs nothing. Whatever lost the window's pixels (uncovered, restored, activated, resized,
+  // the buffer renewed) has the next present draw and send everything.
   int PresentBackPlane(const KitRect* part, bool drawLayers);
 
   CPlaneFactory* GetPlaneFactory() { return &factory_; }
@@ -50,13 +58,20 @@ class CFastDraw : private CWindowHook {
   intptr_t HookMessage(HWND window, uint32_t message, uintptr_t wParam, intptr_t lParam) override;
 
   static bool SameSize(const CFastPlane& plane, KitSize size);
+  // The window has lost what it showed: everything is drawn and shown anew.
+  void ShowAllAnew();
 
   CWindow* window_ = nullptr;
   KitSize size_;
   CPlaneFactory factory_;
   CFastPlane backPlane_;
+  CFrameRecorder recorder_{*backPlane_.SurfaceOf()};  // goes before the back plane
   CPlaneFactoryScope factoryScope_;
   bool activationPending_ = false;
   bool minimised_ = false;
   bool lent_ = false;  // the back plane views the window's pixel buffer
+  CDamageRegion changed_;   // this frame's
+  CDamageRegion unshown_;   // where the window may not show the back plane yet
+  bool showAll_ = true;     // the window may show none of it
+  std::vector<KitRect> shown_;
 };

@@ -7,6 +7,8 @@
 #include "kit/base/error_sink.h"
 #include "kit/base/kit_exceptions.h"
 #include "kit/draw/blit_geometry.h"
+#include "kit/draw/draw_entry.h"
+#include "kit/draw/frame_recorder.h"
 #include "kit/draw/image_loader.h"
 #include "kit/platform/platform_pixels.h"
 #include "kit/settings/data_file.h"
@@ -52,6 +54,13 @@ void CFastPlane::FillPlane(const KitRect* rect) {
   const KitRect whole{0, 0, size.width, size.height};
   const std::optional<KitRect> area = ClipToPlane(rect ? *rect : whole, size);
   if (!area) return;
+  if (CFrameRecorder* recorder = surface_.Recorder()) {
+    DrawEntry fill;
+    fill.kind = DrawKind::Fill;
+    fill.to = *area;
+    recorder->Add(fill);
+    return;
+  }
   if (surface_.IsClearPending()) return;  // black already
   if (area->left == 0 && area->top == 0 && area->right == size.width &&
       area->bottom == size.height) {
@@ -79,29 +88,48 @@ int CFastPlane::BlitFrom(int kind, CSurfaceInfo* source, const BlitParams& param
   const KitRect& from = placement->source;
   const KitRect& to = placement->dest;
 
-  bool drawn;
-  if (!params.DestSize && kind == kBlitCopy && source != &surface_) {
-    // Both planes hold the planes' format and the placement lies inside both. A copy that
-    // covers the whole plane makes a pending clear of it unnecessary.
-    if (to.left == 0 && to.top == 0 && to.right == GetWidth() && to.bottom == GetHeight()) {
+  // Unscaled blits from another plane, the usual ones: listed when this plane records its
+  // drawing. A plane that records is drawn from as it is, so blits from it are drawn at once.
+  if (!params.DestSize && source != &surface_ && source->Recorder() == nullptr) {
+    DrawEntry entry;
+    entry.kind = kind == kBlitCopy ? DrawKind::Copy : DrawKind::ColorKey;
+    entry.source = source;
+    entry.sourceVersion = source->Version();
+    entry.from = from;
+    entry.to = to;
+    if (kind == kBlitColorKey) {
+      entry.colour = source->GetTransparentColor();
+      if (source->ReadViews() == nullptr) return kNothingDrawn;
+    }
+    if (CFrameRecorder* recorder = surface_.Recorder()) {
+      recorder->Add(entry);
+      return kDrawn;
+    }
+    // A copy that covers the whole plane makes a pending clear of it unnecessary.
+    if (kind == kBlitCopy && to.left == 0 && to.top == 0 && to.right == GetWidth() &&
+        to.bottom == GetHeight()) {
       surface_.DropPendingClear();
     }
-    CopyPixels(source->Pixels(), from, surface_.Pixels(), KitPoint{to.left, to.top});
-    drawn = true;
+    CPixelStore& pixels = surface_.Pixels();
+    CPixelViews* views = kind == kBlitColorKey ? surface_.Views() : nullptr;
+    const bool drawn = DrawEntryOnto(entry, pixels, views, to);
+    surface_.PixelsChanged();
+    return drawn ? kDrawn : kNothingDrawn;
+  }
+
+  // Copies within one plane and stretched blits: the platform draws them, at once.
+  CPixelViews* sourceViews = source->ReadViews();
+  CPixelViews* targetViews = surface_.Views();
+  std::optional<uint32_t> key;
+  if (kind == kBlitColorKey) key = source->GetTransparentColor();
+  bool drawn;
+  if (sourceViews == nullptr || targetViews == nullptr) {
+    drawn = false;
+  } else if (!params.DestSize) {
+    drawn = BlitPixels(*sourceViews, from, *targetViews, KitPoint{to.left, to.top}, key,
+                       IsColorKeyRleEnabled());
   } else {
-    // Colour-keyed blits, copies within one plane and stretched blits: the platform draws them.
-    CPixelViews* sourceViews = source->Views();
-    CPixelViews* targetViews = surface_.Views();
-    std::optional<uint32_t> key;
-    if (kind == kBlitColorKey) key = source->GetTransparentColor();
-    if (sourceViews == nullptr || targetViews == nullptr) {
-      drawn = false;
-    } else if (!params.DestSize) {
-      drawn = BlitPixels(*sourceViews, from, *targetViews, KitPoint{to.left, to.top}, key,
-                         IsColorKeyRleEnabled());
-    } else {
-      drawn = StretchPixels(*sourceViews, from, *targetViews, to, key);
-    }
+    drawn = StretchPixels(*sourceViews, from, *targetViews, to, key);
   }
   surface_.PixelsChanged();
   return drawn ? kDrawn : kNothingDrawn;

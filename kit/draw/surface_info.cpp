@@ -4,16 +4,37 @@
 #include <atomic>
 #include <utility>
 
+#include "kit/draw/frame_recorder.h"
+
 namespace {
 
 std::atomic<bool> g_colorKeyRle{true};
+std::atomic<uint64_t> g_nextVersion{1};
 
 }  // namespace
 
 void SetColorKeyRleEnabled(bool enabled) { g_colorKeyRle.store(enabled); }
 bool IsColorKeyRleEnabled() { return g_colorKeyRle.load(); }
 
-CPixelStore& CSurfaceInfo::Pixels() {
+CSurfaceInfo::CSurfaceInfo() { NewVersion(); }
+
+CSurfaceInfo::~CSurfaceInfo() {
+  if (pendingReader_ != nullptr) pendingReader_->Flush();
+}
+
+void CSurfaceInfo::NewVersion() { version_ = g_nextVersion.fetch_add(1); }
+
+void CSurfaceInfo::BeforeRead() const {
+  if (recorder_ != nullptr) recorder_->Flush();
+}
+
+void CSurfaceInfo::BeforeWrite() {
+  if (pendingReader_ != nullptr) pendingReader_->Flush();
+  if (recorder_ != nullptr) recorder_->WrittenOutside();
+  NewVersion();
+}
+
+CPixelStore& CSurfaceInfo::DrawingPixels() const {
   if (clearPending_) {
     clearPending_ = false;
     FillPixels(pixels_, KitRect{0, 0, pixels_.Width(), pixels_.Height()}, 0);
@@ -21,12 +42,20 @@ CPixelStore& CSurfaceInfo::Pixels() {
   return pixels_;
 }
 
+CPixelStore& CSurfaceInfo::Pixels() {
+  BeforeWrite();
+  return DrawingPixels();
+}
+
 const CPixelStore& CSurfaceInfo::Pixels() const {
-  return const_cast<CSurfaceInfo*>(this)->Pixels();
+  BeforeRead();
+  return DrawingPixels();
 }
 
 void CSurfaceInfo::ClearLater() {
-  if (HasImage()) clearPending_ = true;
+  if (!HasImage()) return;
+  BeforeWrite();
+  clearPending_ = true;
 }
 
 uint32_t CSurfaceInfo::GetPixel(int32_t x, int32_t y) const {
@@ -43,13 +72,19 @@ void CSurfaceInfo::SetPixel(int32_t x, int32_t y, uint32_t rgb) {
 void CSurfaceInfo::SetTransparentColor(uint32_t rgb) { transparent_ = rgb & 0x00FFFFFFu; }
 
 void CSurfaceInfo::Adopt(CPixelStore pixels) {
+  BeforeWrite();
   views_.reset();
   clearPending_ = false;
   pixels_ = std::move(pixels);
+  NewVersion();
+  if (recorder_ != nullptr) recorder_->PixelsReplaced();
 }
 
 WindowPixels CSurfaceInfo::BorrowWindowPixels(IPlatformBackend& backend, PlatformWindowId window,
                                               KitSize size) {
+  // Whatever is still to be drawn with these pixels, or into them, is drawn while they exist.
+  if (pendingReader_ != nullptr) pendingReader_->Flush();
+  if (recorder_ != nullptr) recorder_->Flush();
   const uint8_t* data = pixels_.Data();
   const int32_t width = pixels_.Width();
   const int32_t height = pixels_.Height();
@@ -61,17 +96,46 @@ WindowPixels CSurfaceInfo::BorrowWindowPixels(IPlatformBackend& backend, Platfor
     // New memory: views of the old one would draw into pixels that are gone.
     views_.reset();
     clearPending_ = false;
+    NewVersion();
+    if (recorder_ != nullptr) recorder_->PixelsReplaced();
   }
   return lent;
 }
 
-CPixelViews* CSurfaceInfo::Views() {
+CPixelViews* CSurfaceInfo::DrawingViews() {
   if (!HasImage()) return nullptr;
-  Pixels();
+  DrawingPixels();
   if (views_ == nullptr) views_ = MakePixelViews(pixels_);
   return views_.get();
 }
 
+CPixelViews* CSurfaceInfo::Views() {
+  if (!HasImage()) return nullptr;
+  BeforeWrite();
+  return DrawingViews();
+}
+
+CPixelViews* CSurfaceInfo::ReadViews() {
+  if (!HasImage()) return nullptr;
+  BeforeRead();
+  return DrawingViews();
+}
+
 void CSurfaceInfo::PixelsChanged() {
   if (views_ != nullptr) ForgetEncodedViews(*views_);
+  NewVersion();
+}
+
+void CSurfaceInfo::DrawnByRecorder() {
+  if (views_ != nullptr) ForgetEncodedViews(*views_);
+  NewVersion();
+}
+
+void CSurfaceInfo::MarkPendingReader(CFrameRecorder* reader) {
+  if (pendingReader_ != nullptr && pendingReader_ != reader) pendingReader_->Flush();
+  pendingReader_ = reader;
+}
+
+void CSurfaceInfo::ReleasePendingReader(CFrameRecorder* reader) {
+  if (pendingReader_ == reader) pendingReader_ = nullptr;
 }

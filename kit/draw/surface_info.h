@@ -9,6 +9,8 @@
 #include "kit/platform/platform_backend.h"
 #include "kit/platform/platform_pixels.h"
 
+class CFrameRecorder;
+
 // Whether colour-keyed blits use run-length acceleration. On unless switched off; process-wide,
 // taking effect on each plane's next colour-keyed blit. Pictures are the same either way; only
 // the speed differs (a keyed blit of a sprite with RLE copies only its opaque runs, several times
@@ -18,7 +20,9 @@ bool IsColorKeyRleEnabled();
 
 class CSurfaceInfo {
  public:
-  CSurfaceInfo() = default;
+  CSurfaceInfo();
+  // Drawing still listed that reads these pixels is carried out first.
+  ~CSurfaceInfo();
   CSurfaceInfo(const CSurfaceInfo&) = delete;
   CSurfaceInfo& operator=(const CSurfaceInfo&) = delete;
 
@@ -41,14 +45,18 @@ class CSurfaceInfo {
   WindowPixels BorrowWindowPixels(IPlatformBackend& backend, PlatformWindowId window,
                                   KitSize size);
 
-  // The pixels, with a pending clear carried out first.
+  // The pixels, to read (const) or to write, with a pending clear carried out first. A write
+  // through them must be done before the next blit from this plane, and be followed by
+  // PixelsChanged.
   CPixelStore& Pixels();
   const CPixelStore& Pixels() const;
 
   // The platform's views of the pixels, for the blits that the platform draws (a pending clear
   // carried out first); made on first use and kept while the pixels' memory stays. nullptr
-  // without image, or when the platform cannot make them.
+  // without image, or when the platform cannot make them. Views() is for drawing onto the plane,
+  // ReadViews() for drawing from it.
   CPixelViews* Views();
+  CPixelViews* ReadViews();
 
   // Makes every pixel black. The stores wait for the next use of the pixels, and a copy that
   // covers the whole image first (the base picture over the cleared back plane, every frame)
@@ -62,10 +70,37 @@ class CSurfaceInfo {
   // the platform's views made from their content are made anew.
   void PixelsChanged();
 
+  // Which pixels these are: a new number, unique in the process, whenever they may have been
+  // written, so that a recorded blit from them can tell whether they are still the same.
+  uint64_t Version() const { return version_; }
+
+  // The recorder that lists the drawing onto this surface (the display's back plane), or nullptr:
+  // drawing onto the surface at once. While one is attached, CFastPlane hands it the fills and
+  // blits, and every other use of the pixels first has it carry out what it holds.
+  CFrameRecorder* Recorder() const { return recorder_; }
+
  private:
+  friend class CFrameRecorder;
+
+  // For the recorder of this surface.
+  void AttachRecorder(CFrameRecorder* recorder) { recorder_ = recorder; }
+  CPixelStore& DrawingPixels() const;  // without the recorder's own checks
+  CPixelViews* DrawingViews();
+  void DrawnByRecorder();
+  // For a recorder that lists blits from this surface: it is told before the pixels change.
+  void MarkPendingReader(CFrameRecorder* reader);
+  void ReleasePendingReader(CFrameRecorder* reader);
+
+  void BeforeRead() const;
+  void BeforeWrite();
+  void NewVersion();
+
   // Both carried out by the first access that needs the pixels, const or not.
   mutable CPixelStore pixels_;
   mutable bool clearPending_ = false;
   uint32_t transparent_ = 0;
   PixelViewsPtr views_;  // over pixels_'s memory; declared after it, so it goes first
+  uint64_t version_ = 0;
+  CFrameRecorder* recorder_ = nullptr;
+  CFrameRecorder* pendingReader_ = nullptr;  // lists a blit from these pixels, not drawn yet
 };

@@ -28,6 +28,8 @@ enum class PlatformEventKind {
   PointerLeft,     // the pointer has left the client area
   LeftButtonDown,  // x, y: client pixels
   LeftButtonUp,
+  Exposed,         // what the window showed is lost (uncovered, shown again, resized): every
+                   // pixel must be presented anew
 };
 
 constexpr uint32_t kPlatformLeftButton = 1;
@@ -91,9 +93,10 @@ class IPlatformBackend {
   // The next pending event, without waiting. False when there is none.
   virtual bool PollEvent(PlatformEvent& event) = 0;
 
-  // Copies `part` of `pixels` (nullptr: all of it) to the same place in the client area.
+  // Copies the `count` rectangles `parts` of `pixels` (each inside it) to the same places in the
+  // client area and shows them, in one go. The rest of the client area keeps what it showed.
   virtual void PresentPixels(PlatformWindowId window, const CPixelStore& pixels,
-                             const KitRect* part) = 0;
+                             const KitRect* parts, size_t count) = 0;
 
   // Lends the window's own pixel buffer, the one PresentPixels copies into, as a plane, so that
   // the frame is drawn where it is shown and presenting it copies nothing: makes `pixels` a view

@@ -37,10 +37,11 @@ void ForgetEncodedViews(CPixelViews& views);
 // Draws the `from` rectangle of the source at `to` in the target, unscaled; both lie inside their
 // planes already (PlaceBlit), and source and target may be the same plane. With `key`, source
 // pixels of that colour leave the target as it is; with `rle` as well, the source is drawn from
-// run-length encoded views of the rows drawn. Pictures are the same either way. False when
-// nothing could be drawn.
+// run-length encoded views of the rows of `from`. Pictures are the same either way. With `clip`
+// (inside the target), only the target pixels inside it are drawn, exactly as the whole blit
+// draws them. False when nothing could be drawn.
 bool BlitPixels(CPixelViews& source, const KitRect& from, CPixelViews& target, KitPoint to,
-                std::optional<uint32_t> key, bool rle);
+                std::optional<uint32_t> key, bool rle, const KitRect* clip = nullptr);
 
 // Draws the `from` rectangle of the source stretched to the `to` rectangle of the target (the
 // visible part of a stretched image, as PlaceBlit gives it); with `key` as BlitPixels does,

@@ -5,10 +5,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "kit/base/error_sink.h"
 #include "kit/base/wrap_int32.h"
@@ -172,45 +174,48 @@ class CSdlBackend final : public IPlatformBackend {
     return false;
   }
 
-  void PresentPixels(PlatformWindowId id, const CPixelStore& pixels,
-                     const KitRect* part) override {
+  void PresentPixels(PlatformWindowId id, const CPixelStore& pixels, const KitRect* parts,
+                     size_t count) override {
     SDL_Window* window = SDL_GetWindowFromID(id);
-    if (window == nullptr || pixels.IsEmpty()) return;
+    if (window == nullptr || pixels.IsEmpty() || count == 0) return;
     SDL_Surface* target = SDL_GetWindowSurface(window);
     if (target == nullptr) return;
-    SDL_Rect area{0, 0, pixels.Width(), pixels.Height()};
-    if (part != nullptr) {
-      area = SDL_Rect{part->left, part->top, part->right - part->left, part->bottom - part->top};
+    // Each part as far as it lies in both the pixels and the window's buffer.
+    const int64_t width = std::min(pixels.Width(), target->w);
+    const int64_t height = std::min(pixels.Height(), target->h);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+      const KitRect& part = parts[i];
+      const int64_t left = std::max<int64_t>(part.left, 0);
+      const int64_t top = std::max<int64_t>(part.top, 0);
+      const int64_t right = std::min<int64_t>(part.right, width);
+      const int64_t bottom = std::min<int64_t>(part.bottom, height);
+      if (right <= left || bottom <= top) continue;
+      rects.push_back(SDL_Rect{static_cast<int>(left), static_cast<int>(top),
+                               static_cast<int>(right - left), static_cast<int>(bottom - top)});
     }
-    if (pixels.Data() == target->pixels) {
-      // A lent plane: the pixels are in place already.
-      SDL_Rect shown;
-      const SDL_Rect whole{0, 0, target->w, target->h};
-      if (SDL_IntersectRect(&area, &whole, &shown) == SDL_TRUE) {
-        SDL_UpdateWindowSurfaceRects(window, &shown, 1);
-      }
-      return;
-    }
-    if (target->format->format == kPlanePixelFormat && !SDL_MUSTLOCK(target)) {
-      // The usual case: the window's pixels are in the planes' format, so a plain copy does it,
-      // with the stores kept in the cache for the window system to read.
-      const SDL_Rect common{0, 0, std::min(pixels.Width(), target->w),
-                            std::min(pixels.Height(), target->h)};
-      SDL_Rect copied;
-      if (SDL_IntersectRect(&area, &common, &copied) == SDL_TRUE) {
-        CPixelStore shown = LendSurfacePixels(target);
-        CopyPixels(pixels, ToKitRect(copied), shown, KitPoint{copied.x, copied.y});
-      }
-    } else {
-      // Read only: the view is the source of this one blit.
-      CPixelStore& source = const_cast<CPixelStore&>(pixels);
-      if (SDL_Surface* view = CreateSurfaceOver(source)) {
-        SDL_Rect at = area;
-        SDL_BlitSurface(view, &area, target, &at);
+    if (rects.empty()) return;
+    if (pixels.Data() != target->pixels) {
+      if (target->format->format == kPlanePixelFormat && !SDL_MUSTLOCK(target)) {
+        // The usual case: the window's pixels are in the planes' format, so a plain copy does
+        // it, with the stores kept in the cache for the window system to read.
+        CPixelStore into = LendSurfacePixels(target);
+        for (const SDL_Rect& rect : rects) {
+          CopyPixels(pixels, ToKitRect(rect), into, KitPoint{rect.x, rect.y});
+        }
+      } else if (SDL_Surface* view = CreateSurfaceOver(const_cast<CPixelStore&>(pixels))) {
+        // Read only: the view is the source of these blits alone.
+        for (const SDL_Rect& rect : rects) {
+          SDL_Rect from = rect;
+          SDL_Rect at = rect;
+          SDL_BlitSurface(view, &from, target, &at);
+        }
         SDL_FreeSurface(view);
       }
     }
-    SDL_UpdateWindowSurface(window);
+    // A lent plane's pixels are in place already: they only need showing.
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
   }
 
   WindowPixels LendWindowPixels(PlatformWindowId id, KitSize size, CPixelStore& pixels) override {
@@ -337,6 +342,13 @@ class CSdlBackend final : public IPlatformBackend {
             return true;
           case SDL_WINDOWEVENT_LEAVE:
             event.kind = PlatformEventKind::PointerLeft;
+            return true;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The X server keeps no hidden or covered part of a window (no backing store), and
+            // a new size gives the window a new buffer.
+            event.kind = PlatformEventKind::Exposed;
             return true;
           default:
             return false;

@@ -143,7 +143,7 @@ PixelViewsPtr MakePixelViews(CPixelStore& pixels) {
 void ForgetEncodedViews(CPixelViews& views) { views.ForgetKeyed(); }
 
 bool BlitPixels(CPixelViews& source, const KitRect& from, CPixelViews& target, KitPoint to,
-                std::optional<uint32_t> key, bool rle) {
+                std::optional<uint32_t> key, bool rle, const KitRect* clip) {
   SDL_Rect rect = ToSdlRect(from);
   SDL_Rect at{to.x, to.y, rect.w, rect.h};
   // A copy reads the plain pixels (even of a keyed plane); a colour-key copy a keyed view.
@@ -153,7 +153,16 @@ bool BlitPixels(CPixelViews& source, const KitRect& from, CPixelViews& target, K
     pixels = source.KeyedRows(*key, rle, rect.y, rect.h, viewTop);
     rect.y -= viewTop;
   }
-  return pixels != nullptr && SDL_BlitSurface(pixels, &rect, target.Plain(), &at) == 0;
+  if (pixels == nullptr) return false;
+  // SDL cuts the source by what the target's clip rectangle cuts off the destination.
+  SDL_Surface* onto = target.Plain();
+  if (clip != nullptr) {
+    const SDL_Rect inside = ToSdlRect(*clip);
+    SDL_SetClipRect(onto, &inside);
+  }
+  const bool drawn = SDL_BlitSurface(pixels, &rect, onto, &at) == 0;
+  if (clip != nullptr) SDL_SetClipRect(onto, nullptr);
+  return drawn;
 }
 
 bool StretchPixels(CPixelViews& source, const KitRect& from, CPixelViews& target,

@@ -52,9 +52,9 @@ TEST_F(LentWindowPixelsTest, ALentPlaneFollowsTheBufferThroughEveryChangeOfSize)
   EXPECT_EQ(WindowPixels::Lent, Lend({64, 32})) << "the same buffer, lent as before";
   EXPECT_EQ(0x123456u, plane.SurfaceOf()->GetPixel(3, 2));
   // A present of the lent plane shows it in place.
-  const KitRect part{0, 0, 8, 8};
-  backend.PresentPixels(window, plane.SurfaceOf()->Pixels(), &part);
-  backend.PresentPixels(window, plane.SurfaceOf()->Pixels(), nullptr);
+  const KitRect parts[] = {{0, 0, 8, 8}, {0, 0, 64, 32}};
+  backend.PresentPixels(window, plane.SurfaceOf()->Pixels(), &parts[0], 1);
+  backend.PresentPixels(window, plane.SurfaceOf()->Pixels(), parts, 2);
   EXPECT_EQ(0x123456u, plane.SurfaceOf()->GetPixel(3, 2));
 
   // The window grows: its buffer is made anew and the plane views the new one.

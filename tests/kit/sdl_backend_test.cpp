@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "kit/draw/fast_plane.h"
@@ -46,9 +47,13 @@ TEST_F(SdlBackendTest, AWindowLivesItsWholeLifeThroughTheSeam) {
 
   CFastPlane plane;
   ASSERT_EQ(0, plane.CreateBlank(64, 32));
-  backend.PresentPixels(window, plane.SurfaceOf()->Pixels(), nullptr);
-  const KitRect part{8, 8, 16, 16};
-  backend.PresentPixels(window, plane.SurfaceOf()->Pixels(), &part);
+  const KitRect whole{0, 0, 64, 32};
+  backend.PresentPixels(window, plane.SurfaceOf()->Pixels(), &whole, 1);
+  // Parts inside, reaching out of the window on either side, and empty ones.
+  const KitRect parts[] = {{8, 8, 16, 16}, {60, 30, 200, 200}, {-5, -5, 2, 2}, {3, 3, 3, 9},
+                           {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}};
+  backend.PresentPixels(window, plane.SurfaceOf()->Pixels(), parts, 5);
+  backend.PresentPixels(window, plane.SurfaceOf()->Pixels(), nullptr, 0);
 
   const KitRect line{110, 60, 110, 80};  // no width
   backend.ConfineCursor(window, &line);

@@ -193,7 +193,9 @@ TEST(MainLoopTest, WithTheSystemsOwnMakerTheLoopSurvivesAnEmptyScene) {
   harness.app = new CMekuriApp();
   StartThread(harness.app);
   CThreadRegistry::DropAllAfterTheirEnd();
-  EXPECT_EQ(3, harness.platform.CountOf("PresentPixels"));
+  // Three frames: the first is sent whole; the others, with nothing to show but black,
+  // change nothing and send nothing.
+  EXPECT_EQ(1, harness.platform.CountOf("PresentPixels"));
 }
 
 }  // namespace

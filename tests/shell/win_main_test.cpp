@@ -79,7 +79,9 @@ TEST_F(WinMainTest, RunsTheProgramToItsCloseAndReleasesTheLockBeforeItReturns) {
   EXPECT_EQ(0, RunWinMain());
   ASSERT_NE(nullptr, platform.LastWindow());
   EXPECT_EQ("Whole", platform.LastWindow()->windowClass) << "config.ini from the start folder";
-  EXPECT_EQ(2, platform.CountOf("PresentPixels"));
+  // Two frames drawn: the first is sent whole, the second (no scene data, nothing moved)
+  // changed nothing, so nothing more is sent.
+  EXPECT_EQ(1, platform.CountOf("PresentPixels"));
   EXPECT_FALSE(platform.LastWindow()->exists);
   EXPECT_EQ(0, GetKitExitStatus());
   CSingleInstanceMutex next;

@@ -91,6 +91,14 @@ void CScriptedPlatform::Restore() {
   QueueEvent(event);
 }
 
+void CScriptedPlatform::Expose() {
+  std::fill(Screen.begin(), Screen.end(), kLostPixel);
+  PlatformEvent event;
+  event.kind = PlatformEventKind::Exposed;
+  event.window = Target();
+  QueueEvent(event);
+}
+
 int CScriptedPlatform::CountOf(const std::string& line) const {
   return static_cast<int>(std::count(Log.begin(), Log.end(), line));
 }
@@ -160,6 +168,13 @@ void CScriptedPlatform::PlaceAndShowWindow(PlatformWindowId window, const KitPoi
     clientOrigin_ = KitPoint{outerTopLeft->x + frameOffset_.x, outerTopLeft->y + frameOffset_.y};
   }
   if (WindowRecord* record = Find(window)) record->shown = true;
+  if (window == Target() && (client.width != ScreenSize.width ||
+                             client.height != ScreenSize.height)) {
+    // No plane is larger than the planes' limits, so neither is what is shown of one.
+    ScreenSize = IsPlaneSizeAllowed(client.width, client.height) ? client : KitSize{};
+    Screen.assign(static_cast<size_t>(ScreenSize.width) * static_cast<size_t>(ScreenSize.height),
+                  kLostPixel);
+  }
 }
 
 void CScriptedPlatform::HideWindow(PlatformWindowId window) {
@@ -201,12 +216,25 @@ bool CScriptedPlatform::PollEvent(PlatformEvent& event) {
   return true;
 }
 
-void CScriptedPlatform::PresentPixels(PlatformWindowId, const CPixelStore& pixels,
-                                      const KitRect*) {
+void CScriptedPlatform::PresentPixels(PlatformWindowId window, const CPixelStore& pixels,
+                                      const KitRect* parts, size_t count) {
   Log.push_back("PresentPixels");
   Present present;
   present.width = pixels.Width();
   present.height = pixels.Height();
+  present.parts.assign(parts, parts + count);
+  if (window == Target()) {
+    for (const KitRect& part : present.parts) {
+      const int32_t right = std::min({part.right, pixels.Width(), ScreenSize.width});
+      const int32_t bottom = std::min({part.bottom, pixels.Height(), ScreenSize.height});
+      for (int32_t y = std::max(part.top, 0); y < bottom; ++y) {
+        for (int32_t x = std::max(part.left, 0); x < right; ++x) {
+          Screen[static_cast<size_t>(y) * static_cast<size_t>(ScreenSize.width) +
+                 static_cast<size_t>(x)] = pixels.Row(y)[x];
+        }
+      }
+    }
+  }
   if (!KeepPresentedPixels) {
     Presents.push_back(std::move(present));
     return;
@@ -221,6 +249,33 @@ void CScriptedPlatform::PresentPixels(PlatformWindowId, const CPixelStore& pixel
   }
   present.checksum = checksum;
   Presents.push_back(std::move(present));
+}
+
+WindowPixels CScriptedPlatform::LendWindowPixels(PlatformWindowId window, KitSize size,
+                                                 CPixelStore& pixels) {
+  if (!lends_ || window != Target() || Find(window) == nullptr) return WindowPixels::Unavailable;
+  const bool wasLent = pixels.IsLent() && !buffer_.empty() &&
+                       pixels.Data() == reinterpret_cast<uint8_t*>(buffer_.data());
+  // The buffer follows the client size, as SDL's window surface does.
+  if (renewBuffer_ || bufferSize_.width != ScreenSize.width ||
+      bufferSize_.height != ScreenSize.height) {
+    renewBuffer_ = false;
+    bufferSize_ = ScreenSize;
+    std::vector<uint32_t> fresh(Screen.size(), kFreshPixel);
+    buffer_.swap(fresh);  // the old memory goes with `fresh`
+  }
+  const bool fits = !buffer_.empty() && bufferSize_.width == size.width &&
+                    bufferSize_.height == size.height;
+  if (wasLent) {
+    if (fits && pixels.Data() == reinterpret_cast<uint8_t*>(buffer_.data())) {
+      return WindowPixels::Lent;
+    }
+    pixels = CPixelStore();
+  }
+  if (!fits) return WindowPixels::Unavailable;
+  pixels = CPixelStore::Lent(buffer_.data(), bufferSize_.width, bufferSize_.height,
+                             bufferSize_.width * 4);
+  return wasLent ? WindowPixels::Renewed : WindowPixels::Lent;
 }
 
 void CScriptedPlatform::ConfineCursor(PlatformWindowId window, const KitRect* screenBox) {

@@ -2,11 +2,13 @@
 // the kit's backend while it lives.
 //
 // Script: pointer moves, left presses and releases, the pointer leaving the client area, Esc
-// down and up, keyboard focus, close requests, minimise and restore; a settable client origin and
-// screen size; failures of video start and window creation. Events wait in a queue until the
-// window's pump polls them. Record: every call in order (Log), with the details that tests check:
-// cursor boxes in screen pixels and frees, the cursor's visibility, presents with their pixels'
-// checksum, placements, the created windows and their class and caption.
+// down and up, keyboard focus, close requests, minimise and restore, the window's pixels lost
+// (exposed) or its buffer renewed; a settable client origin and screen size; failures of video
+// start and window creation; whether the window lends its pixel buffer. Events wait in a queue
+// until the window's pump polls them. Record: every call in order (Log), with the details that
+// tests check: cursor boxes in screen pixels and frees, the cursor's visibility, presents with
+// their parts and their pixels' checksum, what the window shows (Screen), placements, the
+// created windows and their class and caption.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,9 @@ class CScriptedPlatform final : public IPlatformBackend {
   void RequestClose();                     // the close box
   void Minimise();
   void Restore();
+  // What the window shows is lost (every pixel of Screen becomes kLostPixel), and the platform
+  // says so with an Exposed event.
+  void Expose();
   void QueueEvent(const PlatformEvent& event);
   // Runs at the start of each pump round (the first poll after the queue ran dry), with the
   // round's number from 0: the place for a test to act between frames.
@@ -54,6 +59,12 @@ class CScriptedPlatform final : public IPlatformBackend {
   void SetFrameOffset(KitPoint offset) { frameOffset_ = offset; }
   void SetVideoFails(bool fails) { videoFails_ = fails; }
   void SetWindowCreationFails(bool fails) { windowFails_ = fails; }
+  // From now on the newest window lends its own pixel buffer (LendWindowPixels), as SDL's
+  // backend does; off by default: the display then draws into a plane of its own.
+  void SetLendsWindowPixels(bool lends) { lends_ = lends; }
+  // The window's buffer is made anew (new memory, its pixels kFreshPixel) at the next lend, as
+  // SDL does when it remakes a window's surface.
+  void RenewWindowBuffer() { renewBuffer_ = true; }
 
   // --- Record ---
   struct WindowRecord {
@@ -79,16 +90,24 @@ class CScriptedPlatform final : public IPlatformBackend {
   struct Present {
     int32_t width = 0;
     int32_t height = 0;
-    uint64_t checksum = 0;    // of every pixel, row by row
+    std::vector<KitRect> parts;  // as asked
+    uint64_t checksum = 0;    // of every pixel of the presented store, row by row
     std::vector<uint32_t> pixels;
   };
+  // A pixel of Screen that was lost or never presented, and one of a newly made window buffer.
+  static constexpr uint32_t kLostPixel = 0x00FE01FD;
+  static constexpr uint32_t kFreshPixel = 0x0001FE02;
 
   std::vector<std::string> Log;  // one line per call, e.g. "PresentPixels", "PollEvent"
   std::vector<WindowRecord> Windows;
   std::vector<Placement> Placements;
   std::vector<CursorBox> CursorBoxes;
   std::vector<Present> Presents;
-  bool KeepPresentedPixels = true;  // false: presents record their size only (for long runs)
+  bool KeepPresentedPixels = true;  // false: presents record their size and parts only
+  // What the newest window shows: its client area, row by row; the presented parts are copied
+  // in, and a new client size loses it all.
+  std::vector<uint32_t> Screen;
+  KitSize ScreenSize;
   std::vector<bool> CursorVisibility;  // each SetSystemCursorVisible
   int ClientOriginQueries = 0;
   int VideoStarts = 0;  // currently running starts
@@ -116,8 +135,10 @@ class CScriptedPlatform final : public IPlatformBackend {
   KitPoint GetClientOrigin(PlatformWindowId window) override;
   bool GetPointerInClient(PlatformWindowId window, KitPoint& point) override;
   bool PollEvent(PlatformEvent& event) override;
-  void PresentPixels(PlatformWindowId window, const CPixelStore& pixels,
-                     const KitRect* part) override;
+  void PresentPixels(PlatformWindowId window, const CPixelStore& pixels, const KitRect* parts,
+                     size_t count) override;
+  WindowPixels LendWindowPixels(PlatformWindowId window, KitSize size,
+                                CPixelStore& pixels) override;
   void ConfineCursor(PlatformWindowId window, const KitRect* screenBox) override;
   void SetSystemCursorVisible(bool visible) override;
   bool IsKeyDown(PlatformKey key) override;
@@ -143,6 +164,10 @@ class CScriptedPlatform final : public IPlatformBackend {
   bool cursorVisible_ = true;
   bool videoFails_ = false;
   bool windowFails_ = false;
+  bool lends_ = false;
+  bool renewBuffer_ = false;
+  std::vector<uint32_t> buffer_;  // the newest window's own pixel buffer, when it lends it
+  KitSize bufferSize_;
   std::string windowClass_;
   PlatformWindowId nextId_ = 1;
 };
