@@ -204,6 +204,7 @@ TEST_F(WindowedAppTest, PlatformEventsBecomeWindowMessages) {
     platform.MovePointer(5, 6);
     platform.ReleaseLeft();
     platform.LeavePointer();
+    platform.Expose();
     PlatformEvent foreign;
     foreign.kind = PlatformEventKind::CloseRequest;
     foreign.window = 999;  // another window's
@@ -217,7 +218,8 @@ TEST_F(WindowedAppTest, PlatformEventsBecomeWindowMessages) {
       {WM_ACTIVATEAPP, 1, {0, 0}}, {WM_SIZE, SIZE_MINIMIZED, {0, 0}},
       {WM_SIZE, SIZE_RESTORED, {0, 0}}, {WM_MOUSEMOVE, 0, {-3, 4}},
       {WM_LBUTTONDOWN, MK_LBUTTON, {-3, 4}}, {WM_MOUSEMOVE, MK_LBUTTON, {5, 6}},
-      {WM_LBUTTONUP, 0, {5, 6}}, {WM_MOUSELEAVE, 0, {0, 0}}, {WM_ACTIVATEAPP, 0, {0, 0}}};
+      {WM_LBUTTONUP, 0, {5, 6}}, {WM_MOUSELEAVE, 0, {0, 0}}, {WM_PAINT, 0, {0, 0}},
+      {WM_ACTIVATEAPP, 0, {0, 0}}};
   ASSERT_EQ(expected.size(), hook.seen.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(expected[i].message, hook.seen[i].message) << i;

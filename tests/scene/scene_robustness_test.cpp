@@ -14,46 +14,17 @@
 
 #include "kit/process/start_thread.h"
 #include "kit/process/thread_registry.h"
+#include "program_folder.h"
 #include "scene/mekuri_scene.h"
 #include "shell/config_settings.h"
 #include "shell/mekuri_app.h"
 #include "support/fake_clock.h"
-#include "support/scratch_directory.h"
 #include "support/scripted_platform.h"
 #include "support/start_directory_scope.h"
 
 namespace {
 
 constexpr int kFrames = 2000;
-
-// A program folder made from the project's Resource/, which each case then breaks.
-class CProgramFolder {
- public:
-  CProgramFolder() {
-    const char* source = std::getenv("MEKURI_SOURCE_DIR");
-    const std::filesystem::path from = std::filesystem::path(source ? source : ".") / "Resource";
-    std::filesystem::create_directories(Root() / "Resource");
-    for (const auto& entry : std::filesystem::directory_iterator(from))
-      std::filesystem::copy_file(entry.path(), Root() / "Resource" / entry.path().filename());
-  }
-  std::filesystem::path Root() const { return scratch.Path(); }
-  std::filesystem::path File(const std::string& name) const { return Root() / "Resource" / name; }
-
-  std::string Read(const std::string& name) const {
-    std::ifstream in(File(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  void Write(const std::string& name, const std::string& bytes) const {
-    scratch.WriteFile("Resource/" + name, bytes);
-  }
-  void Remove(const std::string& name) const { std::filesystem::remove(File(name)); }
-  // Appends entries to a settings file: the last entry for a key wins.
-  void Append(const std::string& name, const std::string& key, const std::string& value) const {
-    Write(name, Read(name) + "#" + key + " " + value + "\r\n");
-  }
-
-  CScratchDirectory scratch;
-};
 
 struct RobustnessCase {
   std::string name;
