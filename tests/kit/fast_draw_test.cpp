@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "kit/draw/plane.h"
 #include "kit/draw/plane_factory.h"
+#include "support/pixel_picture.h"
 #include "support/scripted_app_fixture.h"
 
 namespace {
@@ -125,6 +129,151 @@ TEST_F(FastDrawTest, ADeactivationDoesNotHoldBackAPresent) {
   fixture.PumpMessages();
   display.PresentBackPlane(nullptr, true);
   EXPECT_EQ(1u, platform.Presents.size());
+}
+
+// --- Only what changed is drawn and presented ---
+
+using Rects = std::vector<std::array<int32_t, 4>>;
+
+// A display of 8 x 4 with a 2 x 1 sprite ('r', 'g') to move about; the window shows what is
+// presented (the scripted platform's Screen).
+class FastDrawDamage : public ::testing::Test {
+ protected:
+  virtual bool WindowLendsItsBuffer() const = 0;
+  void SetUp() override {
+    DrawPicture(sprite, {"rg"});
+    sprite.SurfaceOf()->SetTransparentColor(0x123456);
+    platform.SetLendsWindowPixels(WindowLendsItsBuffer());
+    display.ApplyDisplaySettings(false, 8, 4, 0);
+  }
+  // One frame as the main loop draws it, with the sprite at (x, y), presented.
+  void Frame(int32_t x, int32_t y, const KitRect* part = nullptr) {
+    CFastPlane& back = *display.GetBackPlane();
+    back.FillPlane(nullptr);
+    BlitParams at;
+    at.Position = KitPoint{x, y};
+    back.BlitFrom(kBlitColorKey, sprite.SurfaceOf(), at, nullptr);
+    display.PresentBackPlane(part, true);
+  }
+  // The parts of each present since the last call.
+  std::vector<Rects> Presented() {
+    std::vector<Rects> presents;
+    for (const CScriptedPlatform::Present& p : platform.Presents) {
+      Rects parts;
+      for (const KitRect& r : p.parts) parts.push_back({r.left, r.top, r.right, r.bottom});
+      presents.push_back(parts);
+    }
+    platform.Presents.clear();
+    return presents;
+  }
+  Picture Shown() const {
+    Picture rows;
+    for (int32_t y = 0; y < platform.ScreenSize.height; ++y) {
+      std::string row;
+      for (int32_t x = 0; x < platform.ScreenSize.width; ++x)
+        row += LetterOfColor(platform.Screen[static_cast<size_t>(y * 8 + x)]);
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  CScriptedAppFixture fixture{0, 0};
+  CFastDraw& display = *fixture.Frame().Display;
+  CScriptedPlatform& platform = fixture.Platform;
+  CFastPlane sprite;
+};
+
+// Both ways of drawing: into the window's buffer, or into a plane of the display's own.
+class FastDrawDamageTest : public FastDrawDamage, public ::testing::WithParamInterface<bool> {
+ protected:
+  bool WindowLendsItsBuffer() const override { return GetParam(); }
+};
+
+class FastDrawLentDamageTest : public FastDrawDamage {
+ protected:
+  bool WindowLendsItsBuffer() const override { return true; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, FastDrawDamageTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "IntoTheWindowsBuffer" : "IntoAPlaneOfItsOwn";
+                         });
+
+TEST_P(FastDrawDamageTest, AnUnchangedFramePresentsNothingAndAChangeOnlyItsRectangle) {
+  Frame(1, 1);
+  EXPECT_EQ((std::vector<Rects>{{{0, 0, 8, 4}}}), Presented()) << "the first frame, whole";
+  Frame(1, 1);
+  Frame(1, 1);
+  EXPECT_TRUE(Presented().empty());
+  Frame(5, 2);
+  EXPECT_EQ((std::vector<Rects>{{{1, 1, 7, 3}}}), Presented()) << "where it was and where it is";
+  Frame(7, 3);  // half of it beyond the edge
+  EXPECT_EQ((std::vector<Rects>{{{5, 2, 8, 4}}}), Presented());
+  EXPECT_EQ((Picture{"........", "........", "........", ".......r"}), Shown());
+}
+
+TEST_P(FastDrawDamageTest, WhatLosesTheWindowsPixelsHasTheNextFramePresentedWhole) {
+  struct Case {
+    const char* what;
+    void (CScriptedPlatform::*lose)();
+  };
+  const Case cases[] = {{"uncovered", &CScriptedPlatform::Expose},
+                        {"restored", &CScriptedPlatform::Restore}};
+  Frame(2, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Presented();
+    (platform.*c.lose)();
+    fixture.PumpMessages();
+    Frame(2, 1);
+    EXPECT_EQ((std::vector<Rects>{{{0, 0, 8, 4}}}), Presented());
+    EXPECT_EQ((Picture{"........", "..rg....", "........", "........"}), Shown());
+  }
+}
+
+TEST_P(FastDrawDamageTest, FramesNotShownAreShownWithTheNextPresentThatShows) {
+  Frame(0, 0);
+  // Minimised: drawn, not shown.
+  platform.Minimise();
+  fixture.PumpMessages();
+  Frame(3, 0);
+  Frame(3, 2);
+  EXPECT_EQ(1u, Presented().size());
+  platform.Restore();
+  fixture.PumpMessages();
+  Frame(3, 2);
+  EXPECT_EQ((Picture{"........", "........", "...rg...", "........"}), Shown());
+  // Activated: the first present only pumps; the next shows what it left out.
+  Presented();
+  platform.SetKeyboardFocus(true);
+  fixture.PumpMessages();
+  Frame(6, 0);
+  EXPECT_TRUE(Presented().empty());
+  Frame(6, 0);
+  EXPECT_EQ((Picture{"......rg", "........", "........", "........"}), Shown());
+}
+
+TEST_P(FastDrawDamageTest, APartPresentsWhatChangedInItAndTheRestFollowsLater) {
+  Frame(0, 0);
+  Presented();
+  const KitRect left{0, 0, 4, 4};
+  Frame(5, 3, &left);  // the sprite leaves (0, 0) for (5, 3)
+  EXPECT_EQ((std::vector<Rects>{{{0, 0, 4, 4}}}), Presented());
+  EXPECT_EQ((Picture{"........", "........", "........", "........"}), Shown());
+  Frame(5, 3);  // unchanged, but (5, 3) was never shown
+  EXPECT_EQ((Picture{"........", "........", "........", ".....rg."}), Shown());
+}
+
+TEST_F(FastDrawLentDamageTest, ARenewedWindowBufferIsDrawnWholeIntoTheNewOne) {
+  Frame(1, 1);
+  platform.RenewWindowBuffer();
+  Frame(1, 1);  // the frame goes with the old buffer
+  Presented();
+  Frame(1, 1);
+  EXPECT_EQ((std::vector<Rects>{{{0, 0, 8, 4}}}), Presented());
+  EXPECT_EQ((Picture{"........", ".rg.....", "........", "........"}), Shown());
+  EXPECT_EQ((Picture{"........", ".rg.....", "........", "........"}),
+            PictureOf(*display.GetBackPlane()));
 }
 
 }  // namespace
