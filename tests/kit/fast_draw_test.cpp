@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "kit/draw/plane.h"
@@ -215,15 +216,15 @@ TEST_P(FastDrawDamageTest, AnUnchangedFramePresentsNothingAndAChangeOnlyItsRecta
 TEST_P(FastDrawDamageTest, WhatLosesTheWindowsPixelsHasTheNextFramePresentedWhole) {
   struct Case {
     const char* what;
-    void (CScriptedPlatform::*lose)();
+    std::function<void(CScriptedPlatform&)> lose;
   };
-  const Case cases[] = {{"uncovered", &CScriptedPlatform::Expose},
-                        {"restored", &CScriptedPlatform::Restore}};
+  const Case cases[] = {{"uncovered", [](CScriptedPlatform& p) { p.Expose(); }},
+                        {"restored", [](CScriptedPlatform& p) { p.Restore(); }}};
   Frame(2, 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Presented();
-    (platform.*c.lose)();
+    c.lose(platform);
     fixture.PumpMessages();
     Frame(2, 1);
     EXPECT_EQ((std::vector<Rects>{{{0, 0, 8, 4}}}), Presented());
