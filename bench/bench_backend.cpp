@@ -110,6 +110,7 @@ void CBenchBackend::PresentPixels(PlatformWindowId window, const CPixelStore& pi
 
 WindowPixels CBenchBackend::LendWindowPixels(PlatformWindowId window, KitSize size,
                                              CPixelStore& pixels) {
+  ++lends_;
   return sdl_.LendWindowPixels(window, size, pixels);
 }
 

@@ -36,7 +36,12 @@ class CBenchBackend final : public IPlatformBackend {
   void RequestClose();
 
   uint64_t Passes() const { return passes_; }
+  // Presents that sent pixels to the window: the display sends only what changed, and nothing
+  // for a frame that changed nothing.
   uint64_t Presents() const { return presents_; }
+  // Presents of the display that reached the window, whether they sent anything or not: the
+  // display lends the window's buffer once in each.
+  uint64_t FramesShown() const { return lends_; }
   // Activations seen: the first present after each one shows nothing.
   uint64_t Activations() const { return activations_; }
   PlatformWindowId Window() const { return window_; }
@@ -76,5 +81,6 @@ class CBenchBackend final : public IPlatformBackend {
   PlatformWindowId window_ = 0;
   uint64_t passes_ = 0;
   uint64_t presents_ = 0;
+  uint64_t lends_ = 0;
   uint64_t activations_ = 0;
 };

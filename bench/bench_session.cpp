@@ -4,7 +4,11 @@
 #include "bench/monotonic_time.h"
 #include "bench/program_module.h"
 #include "kit/app/system_calls.h"
+#include "kit/app/window.h"
 #include "kit/app/window_messages.h"
+#include "kit/draw/surface_info.h"
+#include "kit/platform/pixel_store.h"
+#include "kit/platform/platform_backend.h"
 #include "kit/process/win_main.h"
 #include "scene/mekuri_scene_maker.h"
 #include "shell/config_settings.h"
@@ -118,7 +122,11 @@ bool CBenchSession::RunProgramPass(PassSteps& steps) {
 }
 
 void CBenchSession::RunBarePass() {
-  CMekuriFrame& frame = *frame_;
-  frame.Display->GetBackPlane()->FillPlane(nullptr);
-  frame.Display->PresentBackPlane(nullptr, true);
+  CSurfaceInfo& back = *frame_->Display->GetBackPlane()->SurfaceOf();
+  if (!back.HasImage()) return;
+  const KitRect whole{0, 0, back.GetWidth(), back.GetHeight()};
+  CPixelStore& pixels = back.Pixels();
+  FillPixels(pixels, whole, 0);
+  back.PixelsChanged();
+  GetPlatformBackend().PresentPixels(app_->GetWindowHandle()->GetPlatformId(), pixels, &whole, 1);
 }

@@ -40,7 +40,9 @@ class CBenchSession {
   // The same pass, with the CPU time of each step added to `steps`.
   bool RunProgramPass(PassSteps& steps);
 
-  // One pass of a bare loop on the same display: clear the back plane and present it.
+  // One pass of a bare loop on the same window: fill the back plane black and present it whole,
+  // straight through the platform (the display would send nothing for an unchanged frame). The
+  // display then knows nothing of its pixels: its next frame is drawn and presented whole.
   void RunBarePass();
 
   CMekuriFrame& Frame() { return *frame_; }

@@ -2,7 +2,8 @@
 //
 //   mekuri_bench_loop frame-cost [--pairs N]   CPU time per drawn frame of the program's loop with
 //                                              its scene and a drag, against a bare loop that only
-//                                              clears and presents, in alternating blocks
+//                                              fills the window's buffer and presents it whole, in
+//                                              alternating blocks
 //   mekuri_bench_loop pacing [--frames N]      the program itself at the configured rate: error
 //                                              of each frame's start against the frame-rate
 //                                              timer's schedule, skipped frames, CPU share, peak
@@ -90,7 +91,7 @@ int FrameCost(uint64_t pairs) {
   double bareCpu = 0;
   double programWall = 0;
   double bareWall = 0;
-  const uint64_t presents0 = backend.Presents();
+  const uint64_t shown0 = backend.FramesShown();
   uint64_t programPasses = 0;
   for (uint64_t pair = 0; pair < pairs; ++pair) {
     BlockCost program;
@@ -115,7 +116,7 @@ int FrameCost(uint64_t pairs) {
     bareWall += bare.wallSeconds;
   }
   const double frames = static_cast<double>(pairs * block);
-  const uint64_t drawn = backend.Presents() - presents0 - pairs * block;
+  const uint64_t drawn = backend.FramesShown() - shown0;
   ReportNote("frame-cost: " + std::to_string(pairs) + " pairs of blocks of " +
              std::to_string(block) + " passes; program passes drawn: " + std::to_string(drawn) +
              " of " + std::to_string(programPasses));
@@ -144,17 +145,16 @@ struct PassRecord {
   uint64_t startNs = 0;
   uint64_t sleeps = 0;        // sleeps of the frame wait so far
   uint64_t deadlineNs = 0;    // of the last of them
-  uint64_t presents = 0;      // presents before this pass
+  uint64_t shown = 0;         // frames shown before this pass
   uint64_t activations = 0;   // activations seen so far, this pass's pump included
   double cpuSeconds = 0;
 };
 
-// Whether pass k presented its frame, or would have but for an activation seen in its pump (the
-// first present after one shows nothing).
+// Whether pass k presented its frame (sending what changed, if anything), or would have but for
+// an activation seen in its pump (the first present after one shows nothing).
 bool Presented(const std::vector<PassRecord>& passes, uint64_t k) {
   const uint64_t activatedBefore = k == 0 ? 0 : passes[k - 1].activations;
-  return passes[k + 1].presents != passes[k].presents ||
-         passes[k].activations != activatedBefore;
+  return passes[k + 1].shown != passes[k].shown || passes[k].activations != activatedBefore;
 }
 
 int Pacing(uint64_t frames, uint64_t warmUp) {
@@ -168,7 +168,7 @@ int Pacing(uint64_t frames, uint64_t warmUp) {
     record.startNs = MonotonicNowNs();
     record.sleeps = clock.SleepCount();
     record.deadlineNs = clock.LastSleep().deadlineNs;
-    record.presents = backend.Presents();
+    record.shown = backend.FramesShown();
     record.activations = backend.Activations();
     record.cpuSeconds = RusageCpuSeconds();
     passes.push_back(record);

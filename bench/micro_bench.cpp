@@ -1,6 +1,9 @@
 // Benchmarks: the micro figures (Google Benchmark), all in one process on the program's own
 // display and scene: the scene's Paint against a memcpy of the back plane's bytes, the clear and
-// the present, and colour-key blits with and without run-length acceleration.
+// the present, and colour-key blits with and without run-length acceleration. The drawing is
+// timed on a plane of the back plane's size that draws at once (the back plane itself only lists
+// the drawing and draws what changed at the present); the display's own frame is timed as the
+// main loop runs it, unchanged and with the hand moved.
 //
 //   mekuri_bench_micro [Google Benchmark flags, e.g. --benchmark_min_time=0.01]
 //
@@ -22,6 +25,7 @@
 #include "kit/draw/blit_params.h"
 #include "kit/draw/plane.h"
 #include "kit/draw/surface_info.h"
+#include "scene/mekuri_scene.h"
 
 namespace {
 
@@ -65,11 +69,16 @@ std::vector<uint32_t> Pixels(const CFastPlane& plane) {
   return pixels;
 }
 
-// The back plane after the clear and the scene's drawing.
-std::vector<uint32_t> DrawnPicture(CMekuriFrame& frame) {
-  frame.Display->GetBackPlane()->FillPlane(nullptr);
-  frame.SceneDrawer.DrawFrame();
-  return Pixels(*frame.Display->GetBackPlane());
+// The scene drawn whole onto `canvas`, after a clear, as the draw pass draws it.
+void DrawScene(CMekuriFrame& frame, CFastPlane& canvas) {
+  canvas.FillPlane(nullptr);
+  CRefPtr<CFastPlane> target(&canvas, false);
+  frame.SceneStack.RunDrawPass(&target);
+}
+
+std::vector<uint32_t> DrawnPicture(CMekuriFrame& frame, CFastPlane& canvas) {
+  DrawScene(frame, canvas);
+  return Pixels(canvas);
 }
 
 }  // namespace
@@ -84,7 +93,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   CMekuriFrame& frame = session.Frame();
-  CFastPlane& back = *frame.Display->GetBackPlane();
+  CPlane canvasPlane;
+  CFastPlane& back = *canvasPlane;
+  back.CreateBlank(frame.Display->GetBackPlane()->GetWidth(),
+                   frame.Display->GetBackPlane()->GetHeight());
   const bool rleDefault = IsColorKeyRleEnabled();
 
   // Into the middle of a drag: the sheet half peeled, the grabbing hand and the second hand shown.
@@ -98,9 +110,14 @@ int main(int argc, char** argv) {
 
   // The same picture with and without run-length acceleration.
   SetColorKeyRleEnabled(false);
-  const std::vector<uint32_t> plainPicture = DrawnPicture(frame);
+  const std::vector<uint32_t> plainPicture = DrawnPicture(frame, back);
   SetColorKeyRleEnabled(true);
-  const std::vector<uint32_t> rlePicture = DrawnPicture(frame);
+  const std::vector<uint32_t> rlePicture = DrawnPicture(frame, back);
+  // And the display's frame of the same state, drawn from what changed since its previous one.
+  frame.Display->GetBackPlane()->FillPlane(nullptr);
+  frame.SceneDrawer.DrawFrame();
+  frame.Display->PresentBackPlane(nullptr, true);
+  const std::vector<uint32_t> shownPicture = Pixels(*frame.Display->GetBackPlane());
   SetColorKeyRleEnabled(rleDefault);
 
   const size_t planeBytes =
@@ -134,7 +151,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("scene Paint, mid-drag" + suffix).c_str(),
                                  [&, rle](benchmark::State& state) {
                                    SetColorKeyRleEnabled(rle);
-                                   for (auto _ : state) frame.SceneDrawer.DrawFrame();
+                                   for (auto _ : state) DrawScene(frame, back);
                                    SetColorKeyRleEnabled(rleDefault);
                                  });
     benchmark::RegisterBenchmark(("colour-key blit of a 388x316 sheet frame" + suffix).c_str(),
@@ -154,8 +171,24 @@ int main(int argc, char** argv) {
       benchmark::DoNotOptimize(back.SurfaceOf()->GetPixel(0, 0));
     }
   });
-  benchmark::RegisterBenchmark("present of the back plane", [&](benchmark::State& state) {
-    for (auto _ : state) frame.Display->PresentBackPlane(nullptr, true);
+  // The display's frame as the main loop draws it: the clear, the scene, the present.
+  CFastPlane& display = *frame.Display->GetBackPlane();
+  benchmark::RegisterBenchmark("display frame, unchanged", [&](benchmark::State& state) {
+    for (auto _ : state) {
+      display.FillPlane(nullptr);
+      frame.SceneDrawer.DrawFrame();
+      frame.Display->PresentBackPlane(nullptr, true);
+    }
+  });
+  auto* scene = dynamic_cast<CMekuriScene*>(frame.SceneStack.TopScene());
+  benchmark::RegisterBenchmark("display frame, the hand moved", [&](benchmark::State& state) {
+    int32_t step = 0;
+    for (auto _ : state) {
+      if (scene != nullptr) scene->MouseX += (++step % 2 == 0) ? 3 : -3;
+      display.FillPlane(nullptr);
+      frame.SceneDrawer.DrawFrame();
+      frame.Display->PresentBackPlane(nullptr, true);
+    }
   });
 
   CFigureCollector collector;
@@ -181,13 +214,19 @@ int main(int argc, char** argv) {
   ReportInfo("2", "copy blit of the base picture (640x480)",
              cpu("copy blit of the base picture") / 1e3, "us");
   ReportInfo("1", "clear of the back plane", cpu("clear of the back plane") / 1e3, "us");
-  ReportInfo("1", "present of the back plane (CPU)", cpu("present of the back plane") / 1e3, "us");
+  ReportInfo("1", "display frame, unchanged: clear, Paint, present (CPU)",
+             cpu("display frame, unchanged") / 1e3, "us");
+  ReportInfo("1", "display frame, the hand moved: clear, Paint, present (CPU)",
+             cpu("display frame, the hand moved") / 1e3, "us");
   ReportInfo("1", "colour-key blit 388x316 (plain)",
              cpu("colour-key blit of a 388x316 sheet frame (plain)") / 1e3, "us");
   ReportInfo("1", "colour-key blit 388x316 (RLE)",
              cpu("colour-key blit of a 388x316 sheet frame (RLE)") / 1e3, "us");
   ReportFigure("2", "pixels that differ between plain and RLE drawing",
                static_cast<double>(DifferingPixels(plainPicture, rlePicture)), "pixels",
+               TargetKind::AtMost, 0);
+  ReportFigure("2", "pixels that differ between the display's frame and the scene drawn whole",
+               static_cast<double>(DifferingPixels(shownPicture, rlePicture)), "pixels",
                TargetKind::AtMost, 0);
   ReportNote("micro: checksum of the mid-drag picture " + std::to_string(PixelChecksum(plainPicture)) +
              (hasScene ? "" : " (no scene)"));
