@@ -45,9 +45,9 @@ class CSurfaceInfo {
   WindowPixels BorrowWindowPixels(IPlatformBackend& backend, PlatformWindowId window,
                                   KitSize size);
 
-  // The pixels, to read (const) or to write, with a pending clear carried out first. A write
-  // through them must be done before the next blit from this plane, and be followed by
-  // PixelsChanged.
+  // The pixels, to read (const) or to write, with a pending clear carried out first (and, on a
+  // plane that records its drawing, what it has listed). A write through them must be done
+  // before the next fill or blit from or onto this plane, and be followed by PixelsChanged.
   CPixelStore& Pixels();
   const CPixelStore& Pixels() const;
 
