@@ -5,8 +5,8 @@
 #   bench/run_benchmarks.sh [--smoke] [--only NAME] [--build-dir DIR]
 #
 # Build first: cmake --preset bench && cmake --build --preset bench. NAME is one of micro,
-# frame-cost, pacing, soak, startup. --smoke runs each benchmark once, briefly, so that none of
-# them rots; its figures mean nothing and no verdict fails it. Without --smoke the figures are
+# frame-cost, pacing, soak, startup, latency. --smoke runs each benchmark once, briefly, so that
+# none of them rots; its figures mean nothing and no verdict fails it. Without --smoke the figures are
 # the real ones (under 2 minutes; run it on an otherwise idle machine). The script fails only
 # when a benchmark does not run to its end.
 set -euo pipefail
@@ -25,7 +25,8 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-for binary in mekuri bench/mekuri_bench_micro bench/mekuri_bench_loop bench/mekuri_bench_startup; do
+for binary in mekuri bench/mekuri_bench_micro bench/mekuri_bench_loop bench/mekuri_bench_startup \
+  bench/mekuri_bench_latency; do
   [ -x "$BUILD/$binary" ] || { echo "not built: $BUILD/$binary" >&2; exit 2; }
 done
 command -v Xvfb >/dev/null || { echo "missing: Xvfb" >&2; exit 2; }
@@ -70,12 +71,14 @@ if [ "$SMOKE" -eq 1 ]; then
   PACING_ARGS=(--frames 30 --warm-up 10)
   SOAK_ARGS=(--frames 300 --early 100)
   STARTUP_ARGS=(--runs 2 --hold-ms 300)
+  LATENCY_ARGS=(--moves 5)
 else
   MICRO_ARGS=(--benchmark_min_time=0.5)
   FRAME_COST_ARGS=(--pairs 30)
   PACING_ARGS=(--frames 600 --warm-up 60)
   SOAK_ARGS=(--frames 100000 --early 1000)
   STARTUP_ARGS=(--runs 20 --hold-ms 10000)
+  LATENCY_ARGS=(--moves 300)
 fi
 
 OUTPUT="$WORK/figures.txt"
@@ -104,6 +107,8 @@ run soak bash -c 'cd "$1" && shift && exec "$@"' soak "$SOAK_FOLDER" \
   "$BUILD/bench/mekuri_bench_loop" soak "${SOAK_ARGS[@]}"
 run startup "$BUILD/bench/mekuri_bench_startup" --program "$BUILD/mekuri" --folder "$ROOT" \
   "${STARTUP_ARGS[@]}"
+run latency "$BUILD/bench/mekuri_bench_latency" --program "$BUILD/mekuri" --folder "$ROOT" \
+  "${LATENCY_ARGS[@]}"
 
 echo
 if [ "$SMOKE" -eq 1 ]; then echo "(smoke run: brief, the figures mean nothing)"; fi
