@@ -1,4 +1,5 @@
-// Game kit: the buffered mouse, fed by its hook on the window's mouse messages.
+// Game kit: the buffered mouse: the pointer as the platform tells it at the refresh, the buttons as
+// the window's mouse messages have set them.
 #include "kit/buffered_mouse.h"
 
 #include "kit/app_manager.h"
@@ -8,7 +9,8 @@
 #include "kit/window_messages.h"
 
 struct CBufferedMouse::State : CWindowHook {
-  // What the window's messages have said since the last refresh.
+  // What the window's messages have said since the last refresh; the position stands in when the
+  // platform cannot tell where the pointer is.
   KitPoint tracked{-1, -1};  // no pointer known yet: outside the client area
   bool trackedLeft = false;
   bool trackedRight = false;
@@ -67,8 +69,8 @@ CBufferedMouse::~CBufferedMouse() {
 void CBufferedMouse::RefreshMouse() {
   State& s = *state_;
   s.previousLeft = s.left;
-  // Off the window its messages say nothing of the pointer; the platform still knows roughly.
-  if (s.pointerLeft && s.window != nullptr && s.window->Exists()) {
+  // The position at this moment: the messages handled by the last pump are a wait old.
+  if (s.window != nullptr && s.window->Exists()) {
     KitPoint point;
     if (GetPlatformBackend().GetPointerInClient(s.window->GetPlatformId(), point)) {
       s.tracked = point;

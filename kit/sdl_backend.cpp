@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include "kit/cursor_box.h"
 #include "kit/error_sink.h"
 #include "kit/plane_surface.h"
+#include "kit/sdl_pointer.h"
 #include "kit/surface_info.h"
 
 namespace {
@@ -143,14 +145,7 @@ class CSdlBackend final : public IPlatformBackend {
 
   bool GetPointerInClient(PlatformWindowId id, KitPoint& point) override {
     SDL_Window* window = SDL_GetWindowFromID(id);
-    if (window == nullptr) return false;
-    int x = 0;
-    int y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
-    const KitPoint origin = GetClientOrigin(id);
-    point.x = WrappingDifference(x, origin.x);
-    point.y = WrappingDifference(y, origin.y);
-    return true;
+    return window != nullptr && ReadHeldPointer(window, point);
   }
 
   bool PollEvent(PlatformEvent& event) override {
@@ -228,12 +223,11 @@ class CSdlBackend final : public IPlatformBackend {
     SDL_Window* window = SDL_GetWindowFromID(id);
     if (window == nullptr) return;
     if (screenBox == nullptr) {
-      SDL_SetWindowMouseRect(window, nullptr);
+      SetWindowCursorBox(window, nullptr);
       return;
     }
     const KitBox box = ScreenBoxToClientBox(*screenBox, GetClientOrigin(id));
-    const SDL_Rect rect{box.x, box.y, box.width, box.height};
-    SDL_SetWindowMouseRect(window, &rect);
+    SetWindowCursorBox(window, &box);
   }
 
   void SetSystemCursorVisible(bool visible) override {
@@ -250,6 +244,14 @@ class CSdlBackend final : public IPlatformBackend {
         return keys[SDL_SCANCODE_ESCAPE] != 0;
     }
     return false;
+  }
+
+  uint32_t CountKeyPresses(PlatformKey key) override {
+    switch (key) {
+      case PlatformKey::Escape:
+        return escapePresses_.load();
+    }
+    return 0;
   }
 
   bool HasKeyboardFocus(PlatformWindowId id) override {
@@ -269,21 +271,21 @@ class CSdlBackend final : public IPlatformBackend {
   static int WrappingSum(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
   }
-  static int WrappingDifference(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-  }
 
   // SDL on X11 confines only a window that has the input focus, and a box set a moment before
-  // the focus arrived can stay unapplied: set the window's box again once it has the focus.
+  // the focus arrived can stay unapplied: set the window's box again once it has the focus, and
+  // bring the pointer into it, wherever it was meanwhile.
   static void ReconfineCursor(SDL_Window* window) {
     if (window == nullptr) return;
     const SDL_Rect* box = SDL_GetWindowMouseRect(window);
     if (box == nullptr) return;
     const SDL_Rect copy = *box;
     SDL_SetWindowMouseRect(window, &copy);
+    KitPoint pointer;
+    ReadHeldPointer(window, pointer);
   }
 
-  static bool Translate(const SDL_Event& raw, PlatformEvent& event) {
+  bool Translate(const SDL_Event& raw, PlatformEvent& event) {
     event = PlatformEvent{};
     switch (raw.type) {
       case SDL_WINDOWEVENT:
@@ -319,6 +321,13 @@ class CSdlBackend final : public IPlatformBackend {
         if ((raw.motion.state & SDL_BUTTON_LMASK) != 0) event.buttons |= kPlatformLeftButton;
         if ((raw.motion.state & SDL_BUTTON_RMASK) != 0) event.buttons |= kPlatformRightButton;
         return true;
+      case SDL_KEYDOWN:
+        // Counted as the event is taken, so that a tap within one frame, down and up before the
+        // keyboard's next poll, is not lost; auto-repeat is no new press.
+        if (raw.key.keysym.scancode == SDL_SCANCODE_ESCAPE && raw.key.repeat == 0) {
+          ++escapePresses_;
+        }
+        return false;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (raw.button.button != SDL_BUTTON_LEFT) return false;
@@ -337,6 +346,7 @@ class CSdlBackend final : public IPlatformBackend {
   // The views of window buffers lent out, by window; each window's on its own thread.
   std::mutex lentLock_;
   std::map<PlatformWindowId, SDL_Surface*> lentViews_;
+  std::atomic<uint32_t> escapePresses_{0};  // wraps
   int videoStarts_ = 0;
   bool windowClassSet_ = false;
   bool cursorVisible_ = true;
