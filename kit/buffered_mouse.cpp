@@ -50,10 +50,12 @@ struct CBufferedMouse::State : CWindowHook {
     return 0;
   }
 
-  bool IsOutsideClientArea() const {
+  // Outside the client rectangle; when the position is only the messages' one, which says
+  // nothing after the pointer has left the window, a leave counts as outside too.
+  bool IsOutsideClientArea(bool positionIsCurrent) const {
     const KitSize client = window != nullptr ? window->GetClientSize() : KitSize{};
-    return pointerLeft || tracked.x < 0 || tracked.x >= client.width || tracked.y < 0 ||
-           tracked.y >= client.height;
+    return (pointerLeft && !positionIsCurrent) || tracked.x < 0 || tracked.x >= client.width ||
+           tracked.y < 0 || tracked.y >= client.height;
   }
 };
 
@@ -70,13 +72,15 @@ void CBufferedMouse::RefreshMouse() {
   State& s = *state_;
   s.previousLeft = s.left;
   // The position at this moment: the messages handled by the last pump are a wait old.
+  bool positionIsCurrent = false;
   if (s.window != nullptr && s.window->Exists()) {
     KitPoint point;
     if (GetPlatformBackend().GetPointerInClient(s.window->GetPlatformId(), point)) {
       s.tracked = point;
+      positionIsCurrent = true;
     }
   }
-  if (s.IsOutsideClientArea()) {
+  if (s.IsOutsideClientArea(positionIsCurrent)) {
     // Released until a mouse message for the window sets them again.
     s.trackedLeft = false;
     s.trackedRight = false;

@@ -16,8 +16,9 @@ class CBufferedMouse {
 
   // Takes a snapshot: keeps the previous buttons for the edges, then reads the pointer in client
   // pixels as it is now, and the buttons as the messages have left them. With the pointer
-  // outside the client area, or after it has left the window, the buttons count as released
-  // until a mouse message sets them again.
+  // outside the client area the buttons count as released until a mouse message sets them
+  // again; so they do after the pointer has left the window, when the platform cannot tell where
+  // it is.
   void RefreshMouse();
 
   void GetPointerPosition(int32_t& x, int32_t& y) const;

@@ -62,6 +62,18 @@ done <<'MOVES'
 -300 -300 595 269 3
 MOVES
 
+# Absolute motion (XTest here; a tablet or a remote desktop) passes the X server's barriers, within
+# the window or out of it: the program brings the pointer back into the box at its next frame and
+# the drag goes on. The nearest pixel is (593, 269), as after the moves up.
+for target in "100 100" "-150 -100"; do
+  read -r tx ty <<<"$target"
+  press_on_corner 592 344
+  at_rest "pressed on the grab point" 593 336 0
+  move_to "$tx" "$ty"
+  at_rest "pressed on the grab point, put at ($tx, $ty)" 595 269 3
+  release "put at ($tx, $ty)"
+done
+
 # Pressed on a point of the box's bottom edge (key frame 2's corner itself) or its right edge,
 # both outside the box: the pointer comes inside, and a move away is held.
 for start in "593 337" "597 336"; do

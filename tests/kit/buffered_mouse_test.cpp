@@ -83,20 +83,31 @@ TEST_F(BufferedMouseTest, WhenThePlatformCannotTellTheMessagesPositionStandsIn) 
   EXPECT_EQ(60, Position().y);
 }
 
-TEST_F(BufferedMouseTest, OffTheWindowThePlatformsPointerCountsAndALeaveReleasesTheButton) {
+TEST_F(BufferedMouseTest, OffTheWindowThePlatformsPointerCounts) {
   fixture.Platform.PutPointer(KitPoint{-40, 500});
   Refresh();
   EXPECT_EQ(-40, Position().x) << "before any message";
   EXPECT_EQ(500, Position().y);
-  fixture.Platform.MovePointer(30, 40);
-  fixture.Platform.PressLeft();
-  Refresh();
-  EXPECT_TRUE(mouse.IsLeftButtonDown());
-  fixture.Platform.LeavePointer();
-  fixture.Platform.PutPointer(KitPoint{100, 100});  // over another window above this one
-  Refresh();
-  EXPECT_EQ(100, Position().x);
-  EXPECT_FALSE(mouse.IsLeftButtonDown()) << "a leave is outside wherever the pointer is";
+}
+
+// The pointer leaves the window with the button held and is brought back in (say into a cursor
+// box) before the refresh: where the platform tells the pointer is, only the client rectangle
+// counts; where it cannot, a leave counts as outside, since the messages' position is stale.
+TEST_F(BufferedMouseTest, ALeaveReleasesTheButtonOnlyWhereThePlatformCannotTellThePosition) {
+  for (const bool platformTells : {true, false}) {
+    SCOPED_TRACE(platformTells ? "the platform tells" : "the platform cannot tell");
+    fixture.Platform.MovePointer(30, 40);
+    fixture.Platform.PressLeft();
+    Refresh();
+    ASSERT_TRUE(mouse.IsLeftButtonDown());
+    fixture.Platform.LeavePointer();
+    fixture.Platform.PutPointer(platformTells ? std::optional<KitPoint>(KitPoint{100, 100})
+                                              : std::nullopt);
+    Refresh();
+    EXPECT_EQ(platformTells, mouse.IsLeftButtonDown());
+    fixture.Platform.ReleaseLeft();
+    Refresh();
+  }
 }
 
 // With the button held, a refresh with the pointer outside the client area (320 x 200) releases
@@ -128,8 +139,9 @@ TEST_F(BufferedMouseTest, AButtonReleasedOutsideStaysReleasedUntilAMessageSetsIt
   fixture.Platform.PressLeft();
   Refresh();
   fixture.Platform.LeavePointer();
+  fixture.Platform.PutPointer(KitPoint{-5, 100});
   Refresh();
-  EXPECT_TRUE(mouse.LeftButtonWentUp()) << "leaving the window counts as outside";
+  EXPECT_TRUE(mouse.LeftButtonWentUp()) << "it has left the client area";
   Refresh();
   EXPECT_FALSE(mouse.IsLeftButtonDown()) << "no message came, so it stays released";
   fixture.Platform.MovePointer(90, 90);  // the move still carries the held button
