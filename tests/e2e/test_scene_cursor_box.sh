@@ -107,6 +107,13 @@ press_on_corner 592 344
 at_rest "pressed on the grab point" 593 336 0
 xdotool mousemove_relative -- -100 100
 at_rest "pulled away from the box" 593 336 0
+# The grabbing hand is drawn where the pointer is, raised by 16 pixels, and the second hand left of
+# it by key frame 2's offset between its corners (drag index 1).
+read -r px py < <(client_pointer)
+expected_picture "$WORK/pulled.miff" 0 2 "$px" "$py" \
+  $(($(setting Mekuri2LeftX) - $(corner_x 2) + px - 16))
+check "pulled away from the box: the grabbing hand where the pointer is, at ($px, $py)" 0 \
+  "$(wait_for_picture "$WORK/pulled.miff" mask)"
 release "pulled away from the box"
 check "released after the pull: the pointer stays" "593 336" "$(client_pointer)"
 xdotool mousemove_relative -- -200 -100
