@@ -78,7 +78,8 @@ void SetWindowCursorBox(SDL_Window* window, const KitBox* box) {
   }
   const SDL_Rect rect{box->x, box->y, box->width, box->height};
   const SDL_Rect* inForce = SDL_GetWindowMouseRect(window);
-  if (inForce == nullptr || !SameRect(*inForce, rect)) SDL_SetWindowMouseRect(window, &rect);
+  if (inForce != nullptr && SameRect(*inForce, rect)) return;
+  SDL_SetWindowMouseRect(window, &rect);
   KitPoint pointer;
   ReadHeldPointer(window, pointer);
 }

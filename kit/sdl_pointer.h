@@ -21,6 +21,7 @@ struct SDL_Window;
 bool ReadHeldPointer(SDL_Window* window, KitPoint& point);
 
 // Sets the window's cursor box (client pixels) and brings the pointer into it; nullptr frees it.
-// The box in force already is not set again: SDL remakes the barriers at every set, and a move
-// in between them goes through.
+// The box in force already is not set again, nor the pointer read: SDL remakes the barriers at
+// every set, and a move in between goes through. A pointer that has got out of the box meanwhile
+// comes back when it is next read.
 void SetWindowCursorBox(SDL_Window* window, const KitBox* box);
