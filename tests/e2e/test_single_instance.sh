@@ -1,6 +1,8 @@
 # Application shell: end-to-end tests of the single instance per executable path and user. A
-# second start raises the first instance's window and returns 0 at once, without a window; a copy
-# at another path runs beside it; after SIGKILL of the first instance the lock is free again.
+# second start raises the first instance's window, gives it the focus and returns 0 at once,
+# without a window; a copy at another path runs beside it; after SIGKILL of the first instance the
+# lock is free again. "On top" counts the windows shown over ours, so that it means the same with
+# a window manager, whose frames and windows of its own are the root's children too.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 folder=$(make_folder single "#AppName Single" "#size_x 200" "#size_y 150" "#FPS 60")
@@ -14,7 +16,7 @@ wait_for_viewable "$window"
 "$X_PROBE" cover 0 0 1024 768 >"$WORK/cover.out" &
 STARTED_PIDS+=($!)
 for _ in $(seq 100); do [ -s "$WORK/cover.out" ] && break; sleep 0.05; done
-check "covered" 1 "$("$X_PROBE" stacking-index "$window")"
+check "covered" 1 "$("$X_PROBE" windows-above "$window")"
 
 started=$SECONDS
 start_mekuri "$folder"
@@ -27,10 +29,16 @@ check "second start returns at once" yes "$quick"
 check "second start made no window" "" "$(window_of "$second")"
 raised=no
 for _ in $(seq 40); do
-  if [ "$("$X_PROBE" stacking-index "$window")" == 0 ]; then raised=yes; break; fi
+  if [ "$("$X_PROBE" windows-above "$window")" == 0 ]; then raised=yes; break; fi
   sleep 0.05
 done
 check "first window raised" yes "$raised"
+focused=no
+for _ in $(seq 40); do
+  if [ "$(xdotool getwindowfocus 2>/dev/null)" == "$window" ]; then focused=yes; break; fi
+  sleep 0.05
+done
+check "first window has the focus" yes "$focused"
 kill -0 "$first" 2>/dev/null && alive=yes || alive=no
 check "first instance still runs" yes "$alive"
 
