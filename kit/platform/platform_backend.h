@@ -23,7 +23,7 @@ enum class PlatformEventKind {
   FocusGained,     // the window has become the active one
   FocusLost,
   Minimised,
-  Restored,
+  Restored,        // no longer minimised: restored, or shown again
   PointerMoved,    // x, y: client pixels; buttons: the buttons held
   PointerLeft,     // the pointer has left the client area
   LeftButtonDown,  // x, y: client pixels

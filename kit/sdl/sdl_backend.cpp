@@ -18,6 +18,7 @@
 #include "kit/sdl/sdl_pixels.h"
 #include "kit/sdl/sdl_pointer.h"
 #include "kit/sdl/sdl_window_pixels.h"
+#include "kit/sdl/sdl_window_state.h"
 
 namespace {
 
@@ -135,6 +136,8 @@ class CSdlBackend final : public IPlatformBackend {
   void RaiseWindow(PlatformWindowId id) override {
     SDL_Window* window = SDL_GetWindowFromID(id);
     if (window == nullptr) return;
+    // Minimised since the last events were taken, the window would otherwise stay so.
+    CatchUpWithWindowSystem(window);
     SDL_ShowWindow(window);
     SDL_RestoreWindow(window);
     SDL_RaiseWindow(window);
@@ -338,6 +341,9 @@ class CSdlBackend final : public IPlatformBackend {
             event.kind = PlatformEventKind::Minimised;
             return true;
           case SDL_WINDOWEVENT_RESTORED:
+          // A minimised window that the program maps again (a second start raises it) is shown,
+          // and SDL on X11 then tells no restore.
+          case SDL_WINDOWEVENT_SHOWN:
             event.kind = PlatformEventKind::Restored;
             return true;
           case SDL_WINDOWEVENT_LEAVE:

@@ -62,7 +62,7 @@ start_window_manager() {
   $MEKURI_E2E_WINDOW_MANAGER >"$WORK/window_manager.log" 2>&1 &
   STARTED_PIDS+=($!)
   local deadline=$((SECONDS + 10))
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  until window_manager_runs; do
     if [ $SECONDS -ge $deadline ]; then
       echo "the window manager did not start: $MEKURI_E2E_WINDOW_MANAGER" >&2
       cat "$WORK/window_manager.log" >&2
@@ -70,6 +70,11 @@ start_window_manager() {
     fi
     sleep 0.05
   done
+}
+
+# window_manager_runs: true when a window manager manages the screen.
+window_manager_runs() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 stop_xvfb() {

@@ -10,11 +10,16 @@
 //                                   is on top); a window and its frame count as one
 //   x_probe outer-corner WINDOW     the screen position of the window's outer top-left corner:
 //                                   of its frame, where a window manager has framed it
+//   x_probe drawn WINDOW SECONDS    prints "watching" once it watches, then waits for anything
+//                                   drawn into the window; exit 0 ("drawn") or 1 ("not drawn")
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
+#include <sys/select.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -172,13 +177,46 @@ int OuterCorner(Display* display, Window window) {
   return 0;
 }
 
+int Drawn(Display* display, Window window, int seconds) {
+  int eventBase = 0;
+  int errorBase = 0;
+  if (!XDamageQueryExtension(display, &eventBase, &errorBase)) return 2;
+  const Damage damage = XDamageCreate(display, window, XDamageReportNonEmpty);
+  XSync(display, False);
+  std::printf("watching\n");
+  std::fflush(stdout);
+  const int fd = ConnectionNumber(display);
+  timeval left{seconds, 0};
+  for (;;) {
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type == eventBase + XDamageNotify) {
+        XDamageDestroy(display, damage);
+        std::printf("drawn\n");
+        return 0;
+      }
+    }
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(fd, &readable);
+    // Linux counts the time left down in `left`.
+    const int ready = select(fd + 1, &readable, nullptr, nullptr, &left);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+  }
+  XDamageDestroy(display, damage);
+  std::printf("not drawn\n");
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: x_probe close|cursor-hidden|property-hex|cover|windows-above|"
-                 "outer-corner\n");
+                 "outer-corner|drawn\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -201,6 +239,8 @@ int main(int argc, char** argv) {
     result = WindowsAbove(display, ParseWindow(argv[2]));
   } else if (command == "outer-corner" && argc == 3) {
     result = OuterCorner(display, ParseWindow(argv[2]));
+  } else if (command == "drawn" && argc == 4) {
+    result = Drawn(display, ParseWindow(argv[2]), std::atoi(argv[3]));
   }
   XCloseDisplay(display);
   return result;
