@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libcairo2-dev libx11-dev libxtst-dev libxdamage-dev
   libgtest-dev libbenchmark-dev strace
   clang libclang-rt-14-dev
-  xvfb xdotool x11-apps x11-utils imagemagick
+  xvfb xdotool x11-apps x11-utils imagemagick openbox
 )
 
 missing=()
