@@ -14,7 +14,6 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +30,7 @@
 #include "bench/figure_report.h"
 #include "bench/monotonic_time.h"
 #include "bench/sample_stats.h"
+#include "bench/x_events.h"
 
 namespace {
 
@@ -56,18 +56,6 @@ void PauseMs(double ms) {
 
 // X errors are expected while the window is still being set up.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
-// Waits for the next X event up to `deadlineNs`; false on time-out.
-bool NextEvent(Display* display, XEvent& event, uint64_t deadlineNs) {
-  while (XPending(display) == 0) {
-    const uint64_t now = MonotonicNowNs();
-    if (now >= deadlineNs) return false;
-    pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    poll(&connection, 1, static_cast<int>((deadlineNs - now) / 1000000u) + 1);
-  }
-  XNextEvent(display, &event);
-  return true;
-}
 
 struct Point {
   int x = 0;
