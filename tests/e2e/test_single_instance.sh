@@ -6,6 +6,24 @@
 # children too.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
+
+# comes_on_top WINDOW, gets_focus WINDOW: wait up to 2 s until no window shown above it overlaps
+# it, or until it has the input focus; print yes or no.
+comes_on_top() {
+  for _ in $(seq 40); do
+    [ "$("$X_PROBE" windows-above "$1")" == 0 ] && { echo yes; return; }
+    sleep 0.05
+  done
+  echo no
+}
+gets_focus() {
+  for _ in $(seq 40); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ] && { echo yes; return; }
+    sleep 0.05
+  done
+  echo no
+}
+
 folder=$(make_folder single "#AppName Single" "#size_x 200" "#size_y 150" "#FPS 60")
 
 start_mekuri "$folder"
@@ -28,18 +46,8 @@ quick=no
 [ $((SECONDS - started)) -le 2 ] && quick=yes
 check "second start returns at once" yes "$quick"
 check "second start made no window" "" "$(window_of "$second")"
-raised=no
-for _ in $(seq 40); do
-  if [ "$("$X_PROBE" windows-above "$window")" == 0 ]; then raised=yes; break; fi
-  sleep 0.05
-done
-check "first window raised" yes "$raised"
-focused=no
-for _ in $(seq 40); do
-  if [ "$(xdotool getwindowfocus 2>/dev/null)" == "$window" ]; then focused=yes; break; fi
-  sleep 0.05
-done
-check "first window has the focus" yes "$focused"
+check "first window raised" yes "$(comes_on_top "$window")"
+check "first window has the focus" yes "$(gets_focus "$window")"
 
 # Minimised (only a window manager minimises; under bare Xvfb the window stays as it is), the
 # first window is restored by the next start, on top and with the focus, and drawn again; also
@@ -66,18 +74,8 @@ kill -CONT "$first"
 restored=no
 wait_for_viewable "$window" 5 && restored=yes
 check "minimised first window restored" yes "$restored"
-raised=no
-for _ in $(seq 40); do
-  if [ "$("$X_PROBE" windows-above "$window")" == 0 ]; then raised=yes; break; fi
-  sleep 0.05
-done
-check "restored window on top" yes "$raised"
-focused=no
-for _ in $(seq 40); do
-  if [ "$(xdotool getwindowfocus 2>/dev/null)" == "$window" ]; then focused=yes; break; fi
-  sleep 0.05
-done
-check "restored window has the focus" yes "$focused"
+check "restored window on top" yes "$(comes_on_top "$window")"
+check "restored window has the focus" yes "$(gets_focus "$window")"
 wait "$drawing" || true
 check "restored window drawn again" drawn "$(tail -n 1 "$WORK/drawn.out")"
 kill -0 "$first" 2>/dev/null && alive=yes || alive=no
