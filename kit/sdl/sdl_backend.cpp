@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -17,7 +18,9 @@
 #include "kit/platform/pixel_store.h"
 #include "kit/sdl/cursor_box.h"
 #include "kit/sdl/sdl_pixels.h"
+#include "kit/sdl/sdl_pointer.h"
 #include "kit/sdl/sdl_window_pixels.h"
+#include "kit/sdl/sdl_window_state.h"
 
 namespace {
 
@@ -135,6 +138,8 @@ class CSdlBackend final : public IPlatformBackend {
   void RaiseWindow(PlatformWindowId id) override {
     SDL_Window* window = SDL_GetWindowFromID(id);
     if (window == nullptr) return;
+    // Minimised since the last events were taken, the window would otherwise stay so.
+    CatchUpWithWindowSystem(window);
     SDL_ShowWindow(window);
     SDL_RestoreWindow(window);
     SDL_RaiseWindow(window);
@@ -156,14 +161,7 @@ class CSdlBackend final : public IPlatformBackend {
 
   bool GetPointerInClient(PlatformWindowId id, KitPoint& point) override {
     SDL_Window* window = SDL_GetWindowFromID(id);
-    if (window == nullptr) return false;
-    int x = 0;
-    int y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
-    const KitPoint origin = GetClientOrigin(id);
-    point.x = WrapSub(x, origin.x);
-    point.y = WrapSub(y, origin.y);
-    return true;
+    return window != nullptr && ReadHeldPointer(window, point);
   }
 
   bool PollEvent(PlatformEvent& event) override {
@@ -253,12 +251,11 @@ class CSdlBackend final : public IPlatformBackend {
     SDL_Window* window = SDL_GetWindowFromID(id);
     if (window == nullptr) return;
     if (screenBox == nullptr) {
-      SDL_SetWindowMouseRect(window, nullptr);
+      SetWindowCursorBox(window, nullptr);
       return;
     }
     const KitBox box = ScreenBoxToClientBox(*screenBox, GetClientOrigin(id));
-    const SDL_Rect rect{box.x, box.y, box.width, box.height};
-    SDL_SetWindowMouseRect(window, &rect);
+    SetWindowCursorBox(window, &box);
   }
 
   void SetSystemCursorVisible(bool visible) override {
@@ -275,6 +272,14 @@ class CSdlBackend final : public IPlatformBackend {
         return keys[SDL_SCANCODE_ESCAPE] != 0;
     }
     return false;
+  }
+
+  uint32_t CountKeyPresses(PlatformKey key) override {
+    switch (key) {
+      case PlatformKey::Escape:
+        return escapePresses_.load();
+    }
+    return 0;
   }
 
   bool HasKeyboardFocus(PlatformWindowId id) override {
@@ -309,16 +314,19 @@ class CSdlBackend final : public IPlatformBackend {
   }
 
   // SDL on X11 confines only a window that has the input focus, and a box set a moment before
-  // the focus arrived can stay unapplied: set the window's box again once it has the focus.
+  // the focus arrived can stay unapplied: set the window's box again once it has the focus, and
+  // bring the pointer into it, wherever it was meanwhile.
   static void ReconfineCursor(SDL_Window* window) {
     if (window == nullptr) return;
     const SDL_Rect* box = SDL_GetWindowMouseRect(window);
     if (box == nullptr) return;
     const SDL_Rect copy = *box;
     SDL_SetWindowMouseRect(window, &copy);
+    KitPoint pointer;
+    ReadHeldPointer(window, pointer);
   }
 
-  static bool Translate(const SDL_Event& raw, PlatformEvent& event) {
+  bool Translate(const SDL_Event& raw, PlatformEvent& event) {
     event = PlatformEvent{};
     switch (raw.type) {
       case SDL_WINDOWEVENT:
@@ -338,16 +346,19 @@ class CSdlBackend final : public IPlatformBackend {
             event.kind = PlatformEventKind::Minimised;
             return true;
           case SDL_WINDOWEVENT_RESTORED:
+          // A minimised window that the program maps again (a second start raises it) is shown,
+          // and SDL on X11 then tells no restore.
+          case SDL_WINDOWEVENT_SHOWN:
             event.kind = PlatformEventKind::Restored;
             return true;
           case SDL_WINDOWEVENT_LEAVE:
             event.kind = PlatformEventKind::PointerLeft;
             return true;
           case SDL_WINDOWEVENT_EXPOSED:
-          case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-            // The X server keeps no hidden or covered part of a window (no backing store), and
-            // a new size gives the window a new buffer.
+            // The X server keeps no covered part of a window (no backing store), and a new size
+            // gives the window a new buffer. (A window shown again counts as restored, above,
+            // which the display takes as lost pixels too.)
             event.kind = PlatformEventKind::Exposed;
             return true;
           default:
@@ -361,6 +372,13 @@ class CSdlBackend final : public IPlatformBackend {
         if ((raw.motion.state & SDL_BUTTON_LMASK) != 0) event.buttons |= kPlatformLeftButton;
         if ((raw.motion.state & SDL_BUTTON_RMASK) != 0) event.buttons |= kPlatformRightButton;
         return true;
+      case SDL_KEYDOWN:
+        // Counted as the event is taken, so that a tap within one frame, down and up before the
+        // keyboard's next poll, is not lost; auto-repeat is no new press.
+        if (raw.key.keysym.scancode == SDL_SCANCODE_ESCAPE && raw.key.repeat == 0) {
+          ++escapePresses_;
+        }
+        return false;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (raw.button.button != SDL_BUTTON_LEFT) return false;
@@ -379,6 +397,7 @@ class CSdlBackend final : public IPlatformBackend {
   // The window buffers lent out, by window; each window's on its own thread.
   std::mutex lentLock_;
   std::map<PlatformWindowId, const uint8_t*> lentBuffers_;
+  std::atomic<uint32_t> escapePresses_{0};  // wraps
   int videoStarts_ = 0;
   bool windowClassSet_ = false;
   bool cursorVisible_ = true;

@@ -52,6 +52,29 @@ start_xvfb() {
     exit 1
   fi
   export DISPLAY=":$number"
+  start_window_manager
+}
+
+# With MEKURI_E2E_WINDOW_MANAGER set to a command (such as openbox), runs it on the display and
+# waits until it manages the screen; by default the tests run with no window manager.
+start_window_manager() {
+  [ -n "${MEKURI_E2E_WINDOW_MANAGER:-}" ] || return 0
+  $MEKURI_E2E_WINDOW_MANAGER >"$WORK/window_manager.log" 2>&1 &
+  STARTED_PIDS+=($!)
+  local deadline=$((SECONDS + 10))
+  until window_manager_runs; do
+    if [ $SECONDS -ge $deadline ]; then
+      echo "the window manager did not start: $MEKURI_E2E_WINDOW_MANAGER" >&2
+      cat "$WORK/window_manager.log" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+}
+
+# window_manager_runs: true when a window manager manages the screen.
+window_manager_runs() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 stop_xvfb() {
