@@ -5,6 +5,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/scene_pictures.sh"
 start_xvfb
 scene_folder redraw
+prepare_rows
 start_mekuri "$FOLDER"
 window=$(wait_for_window "$MEKURI_PID")
 wait_for_viewable "$window"
@@ -28,7 +29,7 @@ expect_picture "the hand crossed every layer and left no trail" 0 0 600 80
 move_to 300 300
 xdotool click 1
 sleep 0.8
-expect_picture "the grab hint came and went" 0 0 300 300
+expect_picture "the grab hint's 500 ms over: nothing of it stays" 0 0 300 300
 
 # A window over part of the program's, then gone: the uncovered part is shown again.
 "$MEKURI_X_PROBE" cover $((CLIENT_X + 100)) $((CLIENT_Y + 50)) 400 300 >/dev/null &
@@ -40,14 +41,16 @@ wait "$cover" 2>/dev/null || true
 expect_picture "covered and uncovered: the whole picture again" 0 0 300 300
 
 # A peel half way, let go: the sheet snaps back over what it uncovered.
-xdotool windowfocus --sync "$window"
-prepare_rows
 move_to "$(corner_x 1)" "$(corner_y 1)"
-wait_for_row 0 >/dev/null
+expect_picture "the hand over the grab point" 0 1 "$(corner_x 1)" "$(corner_y 1)"
+# No window manager may give the window the focus, and SDL confines only a focused window.
+xdotool windowfocus --sync "$window"
 xdotool mousedown 1
+check "pressed on the grab point: sheet frame 1" 0 "$(wait_for_row 0)"
 for n in 3 4 5; do
   move_to "$(corner_x "$n")" "$(corner_y "$n")"
-  wait_for_row $((n == 3 ? 1 : n - 1)) >/dev/null
+  check "peeling, pointer at key frame $n" $((n == 3 ? 1 : n - 1)) \
+    "$(wait_for_row $((n == 3 ? 1 : n - 1)))"
 done
 xdotool mouseup 1
 read -r px py < <(client_pointer)
