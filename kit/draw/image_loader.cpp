@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "kit/platform/platform_pixels.h"
+#include "kit/draw/bmp_decoder.h"
 
 namespace {
 
@@ -85,8 +85,5 @@ ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size) {
 
 CPixelStore DecodeImage(const uint8_t* bytes, size_t size) {
   if (CheckImageHeader(bytes, size) != ImageHeaderCheck::kAccepted) return CPixelStore();
-  CPixelStore pixels = DecodeBmpPixels(bytes, size);
-  if (!IsPlaneSizeAllowed(pixels.Width(), pixels.Height())) return CPixelStore();
-  ClearUnusedBytes(pixels);
-  return pixels;
+  return DecodeBmp(bytes, size);
 }

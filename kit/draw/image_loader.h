@@ -22,6 +22,6 @@ enum class ImageHeaderCheck {
 // image (RLE8, RLE4) may end early by design and is bounded by the plane limits alone.
 ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size);
 
-// The decoded image in the planes' pixel format (the platform's decoder, platform_pixels.h, does
-// the decoding), or no pixels when the header check refuses it or the decoder does.
+// The decoded image in the planes' pixel format (bmp_decoder.h), or no pixels when the header
+// check refuses it or the decoder does.
 CPixelStore DecodeImage(const uint8_t* bytes, size_t size);
