@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "kit/draw/bmp_layouts.h"
 
@@ -20,21 +21,28 @@ constexpr uint32_t kCompressionBitFields = 3;
 
 constexpr uint32_t kPaletteSize = 256;
 
-// The file's bytes; a field that reaches past their end reads as 0 there.
-class CBmpBytes {
- public:
-  CBmpBytes(const uint8_t* bytes, size_t size) : bytes_(bytes), size_(size) {}
+// The first bytes of the file, as far as the last header field that is read; the bytes past the
+// end of the file read as 0.
+constexpr size_t kHeaderBytes = 70;
 
-  uint64_t Size() const { return size_; }
-  const uint8_t* At(uint64_t offset) const { return bytes_ + offset; }
-  bool Has(uint64_t offset) const { return offset < size_; }
-  uint32_t Byte(uint64_t offset) const { return Has(offset) ? bytes_[offset] : 0u; }
-  uint32_t Le16(uint64_t offset) const { return Byte(offset) | Byte(offset + 1) << 8; }
-  uint32_t Le32(uint64_t offset) const { return Le16(offset) | Le16(offset + 2) << 16; }
+class CHeaderBytes {
+ public:
+  explicit CHeaderBytes(IBmpBytes& file) {
+    const size_t held =
+        file.Size() < kHeaderBytes ? static_cast<size_t>(file.Size()) : kHeaderBytes;
+    const uint8_t* bytes = held > 0 ? file.Read(0, held) : nullptr;
+    if (bytes != nullptr) std::copy(bytes, bytes + held, bytes_);
+    held_ = bytes != nullptr ? held : 0;
+  }
+
+  size_t Held() const { return held_; }
+  uint32_t Byte(size_t offset) const { return bytes_[offset]; }
+  uint32_t Le16(size_t offset) const { return Byte(offset) | Byte(offset + 1) << 8; }
+  uint32_t Le32(size_t offset) const { return Le16(offset) | Le16(offset + 2) << 16; }
 
  private:
-  const uint8_t* bytes_;
-  uint64_t size_;
+  uint8_t bytes_[kHeaderBytes] = {};
+  size_t held_ = 0;
 };
 
 struct BmpHeader {
@@ -50,32 +58,33 @@ struct BmpHeader {
   uint32_t masks[4] = {0, 0, 0, 0};  // red, green, blue, alpha: bit fields only
 };
 
-std::optional<BmpHeader> ReadHeader(const CBmpBytes& file) {
-  if (file.Size() < 18 || file.Byte(0) != 'B' || file.Byte(1) != 'M') return std::nullopt;
+std::optional<BmpHeader> ReadHeader(IBmpBytes& file) {
+  const CHeaderBytes head(file);
+  if (head.Held() < 18 || head.Byte(0) != 'B' || head.Byte(1) != 'M') return std::nullopt;
   BmpHeader header;
-  const uint32_t infoSize = file.Le32(14);
+  const uint32_t infoSize = head.Le32(14);
   int64_t height;
   if (infoSize == kCoreHeaderSize) {
-    header.width = static_cast<int32_t>(file.Le16(18));
-    height = file.Le16(20);
-    header.bits = file.Le16(24);
+    header.width = static_cast<int32_t>(head.Le16(18));
+    height = head.Le16(20);
+    header.bits = head.Le16(24);
     header.paletteEntrySize = 3;
   } else if (infoSize >= kInfoHeaderSize) {
-    const uint32_t width = file.Le32(18);
+    const uint32_t width = head.Le32(18);
     if (width > 0x7FFFFFFFu) return std::nullopt;
     header.width = static_cast<int32_t>(width);
-    const uint32_t rawHeight = file.Le32(22);  // negative: rows stored top-down
+    const uint32_t rawHeight = head.Le32(22);  // negative: rows stored top-down
     height =
         rawHeight <= 0x7FFFFFFFu ? int64_t{rawHeight} : int64_t{rawHeight} - (int64_t{1} << 32);
-    header.bits = file.Le16(28);
-    header.compression = file.Le32(30);
-    header.colorsUsed = file.Le32(46);
+    header.bits = head.Le16(28);
+    header.compression = head.Le32(30);
+    header.colorsUsed = head.Le32(46);
     if (header.compression == kCompressionBitFields && infoSize != kHeaderWithoutFields) {
       // Right after the 40 bytes, inside a longer header or after a short one.
-      header.masks[0] = file.Le32(54);
-      header.masks[1] = file.Le32(58);
-      header.masks[2] = file.Le32(62);
-      if (infoSize >= kHeaderWithAlphaField) header.masks[3] = file.Le32(66);
+      header.masks[0] = head.Le32(54);
+      header.masks[1] = head.Le32(58);
+      header.masks[2] = head.Le32(62);
+      if (infoSize >= kHeaderWithAlphaField) header.masks[3] = head.Le32(66);
     }
   } else {
     return std::nullopt;
@@ -85,7 +94,7 @@ std::optional<BmpHeader> ReadHeader(const CBmpBytes& file) {
   if (!IsPlaneSizeAllowed(header.width, height)) return std::nullopt;
   header.height = static_cast<int32_t>(height);
   header.paletteAt = uint64_t{14} + infoSize;
-  header.pixelsAt = file.Le32(10);
+  header.pixelsAt = head.Le32(10);
   return header;
 }
 
@@ -95,108 +104,155 @@ struct BmpPalette {
   uint32_t count;
 };
 
-BmpPalette ReadPalette(const CBmpBytes& file, const BmpHeader& header) {
+BmpPalette ReadPalette(IBmpBytes& file, const BmpHeader& header) {
   BmpPalette palette;
   palette.count = header.colorsUsed == 0 ? kPaletteSize : std::min(header.colorsUsed, kPaletteSize);
-  // A palette byte past the end of the file reads as 0xFF.
-  const auto byteAt = [&file](uint64_t offset) {
-    return file.Has(offset) ? file.Byte(offset) : 0xFFu;
-  };
+  // The entries' bytes as far as the file holds them; a byte past its end reads as 0xFF.
+  uint8_t bytes[kPaletteSize * 4];
+  const uint64_t length = uint64_t{palette.count} * header.paletteEntrySize;
+  const uint64_t held =
+      header.paletteAt >= file.Size() ? 0 : std::min(length, file.Size() - header.paletteAt);
+  const uint8_t* entries = held > 0 ? file.Read(header.paletteAt, held) : nullptr;
+  if (entries == nullptr) {
+    std::fill(bytes, bytes + length, 0xFF);
+  } else {
+    std::copy(entries, entries + held, bytes);
+    std::fill(bytes + held, bytes + length, 0xFF);
+  }
   for (uint32_t i = 0; i < kPaletteSize; ++i) {
-    if (i >= palette.count) {
-      palette.colors[i] = 0;
-      continue;
-    }
-    const uint64_t entry = header.paletteAt + uint64_t{i} * header.paletteEntrySize;
-    palette.colors[i] = byteAt(entry) | byteAt(entry + 1) << 8 | byteAt(entry + 2) << 16;
+    const uint8_t* entry = bytes + i * header.paletteEntrySize;
+    palette.colors[i] = i >= palette.count ? 0
+                                           : uint32_t{entry[0]} | uint32_t{entry[1]} << 8 |
+                                                 uint32_t{entry[2]} << 16;
   }
   return palette;
 }
 
-// Where the rows of an uncompressed image lie: file row `r` is image row ImageRow(r).
-struct BmpRows {
-  const uint8_t* first;
-  uint64_t stride;
-  int32_t height;
-  bool topDown;
-  int32_t ImageRow(int32_t r) const { return topDown ? r : height - 1 - r; }
-  const uint8_t* FileRow(int32_t r) const { return first + static_cast<uint64_t>(r) * stride; }
+// The rows of an uncompressed image, in the order of the file, read a piece of whole rows at a
+// time: file row `r` is image row ImageRow(r).
+class CFileRows {
+ public:
+  CFileRows(IBmpBytes& file, const BmpHeader& header)
+      : file_(file),
+        header_(header),
+        stride_((uint64_t{static_cast<uint32_t>(header.width)} * header.bits + 31) / 32 * 4) {}
+
+  // Whether the file holds every row.
+  bool AreHeld() const {
+    const uint64_t bytes = stride_ * static_cast<uint64_t>(header_.height);
+    return header_.pixelsAt <= file_.Size() && bytes <= file_.Size() - header_.pixelsAt;
+  }
+
+  // Calls `decodeRow(bytes, imageRow)` for every row; false when a piece cannot be read or
+  // `decodeRow` gives false. A row fits in a piece: the widest plane at 32 bits is one piece.
+  template <typename RowDecoder>
+  bool ForEach(RowDecoder decodeRow) {
+    const int32_t height = header_.height;
+    const int32_t rowsPerPiece = static_cast<int32_t>(kBmpPieceBytes / stride_);
+    for (int32_t first = 0; first < height; first += rowsPerPiece) {
+      const int32_t rows = std::min(rowsPerPiece, height - first);
+      const uint8_t* piece = file_.Read(header_.pixelsAt + static_cast<uint64_t>(first) * stride_,
+                                        static_cast<size_t>(stride_) * static_cast<size_t>(rows));
+      if (piece == nullptr) return false;
+      for (int32_t r = first; r < first + rows; ++r, piece += stride_) {
+        if (!decodeRow(piece, header_.topDown ? r : height - 1 - r)) return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  IBmpBytes& file_;
+  const BmpHeader& header_;
+  uint64_t stride_;
 };
 
-std::optional<BmpRows> FindRows(const CBmpBytes& file, const BmpHeader& header) {
-  const uint64_t stride =
-      (uint64_t{static_cast<uint32_t>(header.width)} * header.bits + 31) / 32 * 4;
-  const uint64_t bytes = stride * static_cast<uint64_t>(header.height);
-  if (header.pixelsAt > file.Size() || bytes > file.Size() - header.pixelsAt) return std::nullopt;
-  return BmpRows{file.At(header.pixelsAt), stride, header.height, header.topDown};
-}
-
-bool DecodeIndexedRows(const BmpRows& rows, const BmpPalette& palette, uint32_t bits,
-                       CPixelStore& pixels) {
-  const int32_t width = pixels.Width();
+// Palette indices of `bits` per pixel, the leftmost in the top bits of a byte; false at an index
+// beyond the palette's entries.
+bool DecodeIndexedRow(const uint8_t* in, uint32_t* out, int32_t width, uint32_t bits,
+                      const BmpPalette& palette) {
   const uint32_t perByte = 8 / bits;
   const uint32_t mask = (1u << bits) - 1u;
-  for (int32_t r = 0; r < rows.height; ++r) {
-    const uint8_t* in = rows.FileRow(r);
-    uint32_t* out = pixels.Row(rows.ImageRow(r));
-    for (int32_t x = 0; x < width; ++x) {
-      uint32_t index;
-      if (bits == 8) {
-        index = in[x];
-      } else {
-        const uint32_t slot = static_cast<uint32_t>(x) % perByte;
-        index = in[static_cast<uint32_t>(x) / perByte] >> (8 - bits - slot * bits) & mask;
-      }
-      if (index >= palette.count) return false;
-      out[x] = palette.colors[index];
+  for (int32_t x = 0; x < width; ++x) {
+    uint32_t index;
+    if (bits == 8) {
+      index = in[x];
+    } else {
+      const uint32_t slot = static_cast<uint32_t>(x) % perByte;
+      index = in[static_cast<uint32_t>(x) / perByte] >> (8 - bits - slot * bits) & mask;
     }
+    if (index >= palette.count) return false;
+    out[x] = palette.colors[index];
   }
   return true;
 }
 
-void DecodeBgr24Rows(const BmpRows& rows, CPixelStore& pixels) {
-  const int32_t width = pixels.Width();
-  for (int32_t r = 0; r < rows.height; ++r) {
-    const uint8_t* in = rows.FileRow(r);
-    uint32_t* out = pixels.Row(rows.ImageRow(r));
-    for (int32_t x = 0; x < width; ++x, in += 3) {
-      out[x] = uint32_t{in[0]} | uint32_t{in[1]} << 8 | uint32_t{in[2]} << 16;
-    }
+// Blue, green, red bytes: the common 24-bit file.
+void DecodeBgr24Row(const uint8_t* in, uint32_t* out, int32_t width) {
+  for (int32_t x = 0; x < width; ++x, in += 3) {
+    out[x] = uint32_t{in[0]} | uint32_t{in[1]} << 8 | uint32_t{in[2]} << 16;
   }
-}
-
-uint32_t LoadLe(const uint8_t* in, uint32_t bytes) {
-  uint32_t value = 0;
-  for (uint32_t i = 0; i < bytes; ++i) value |= uint32_t{in[i]} << (8 * i);
-  return value;
 }
 
 // Any true-colour layout, through a table per channel.
-void DecodePackedRows(const BmpRows& rows, const BmpLayout& layout, uint32_t bits,
-                      CPixelStore& pixels) {
-  const BmpChannel* channels[3] = {&layout.red, &layout.green, &layout.blue};
-  uint8_t tables[3][1024];
-  uint32_t masks[3];
-  for (int c = 0; c < 3; ++c) {
-    const BmpChannel& channel = *channels[c];
-    masks[c] = (1u << channel.bits) - 1u;
-    for (uint32_t v = 0; v <= masks[c]; ++v) {
-      tables[c][v] = static_cast<uint8_t>(BmpChannelValue(v, channel, c == 1 && layout.splitGreen));
+class CPackedPixels {
+ public:
+  CPackedPixels(const BmpLayout& layout, uint32_t bits) : layout_(layout), bytes_(bits / 8) {
+    const BmpChannel* channels[3] = {&layout.red, &layout.green, &layout.blue};
+    for (int c = 0; c < 3; ++c) {
+      masks_[c] = (1u << channels[c]->bits) - 1u;
+      for (uint32_t v = 0; v <= masks_[c]; ++v) {
+        const bool splitGreen = c == 1 && layout.splitGreen;
+        tables_[c][v] = static_cast<uint8_t>(BmpChannelValue(v, *channels[c], splitGreen));
+      }
     }
   }
-  const uint32_t bytes = bits / 8;
-  const int32_t width = pixels.Width();
-  for (int32_t r = 0; r < rows.height; ++r) {
-    const uint8_t* in = rows.FileRow(r);
-    uint32_t* out = pixels.Row(rows.ImageRow(r));
-    for (int32_t x = 0; x < width; ++x, in += bytes) {
-      const uint32_t pixel = LoadLe(in, bytes);
-      out[x] = uint32_t{tables[0][pixel >> layout.red.shift & masks[0]]} << 16 |
-               uint32_t{tables[1][pixel >> layout.green.shift & masks[1]]} << 8 |
-               uint32_t{tables[2][pixel >> layout.blue.shift & masks[2]]};
+
+  void DecodeRow(const uint8_t* in, uint32_t* out, int32_t width) const {
+    for (int32_t x = 0; x < width; ++x, in += bytes_) {
+      uint32_t pixel = 0;
+      for (uint32_t i = 0; i < bytes_; ++i) pixel |= uint32_t{in[i]} << (8 * i);
+      out[x] = uint32_t{tables_[0][pixel >> layout_.red.shift & masks_[0]]} << 16 |
+               uint32_t{tables_[1][pixel >> layout_.green.shift & masks_[1]]} << 8 |
+               uint32_t{tables_[2][pixel >> layout_.blue.shift & masks_[2]]};
     }
   }
-}
+
+ private:
+  BmpLayout layout_;
+  uint32_t bytes_;
+  uint32_t masks_[3];
+  uint8_t tables_[3][1024];  // channels of up to 10 bits
+};
+
+// The bytes of a run-length stream, from `at` to the end of the file, a piece at a time.
+class CStreamBytes {
+ public:
+  CStreamBytes(IBmpBytes& file, uint64_t at) : file_(file), at_(at) {}
+
+  // False at the end of the file, or when a piece cannot be read.
+  bool Next(uint32_t& byte) {
+    if (at_ >= file_.Size()) return false;
+    if (at_ >= pieceEnd_) {
+      const uint64_t left = file_.Size() - at_;
+      const size_t length = left < kBmpPieceBytes ? static_cast<size_t>(left) : kBmpPieceBytes;
+      piece_ = file_.Read(at_, length);
+      if (piece_ == nullptr) return false;
+      pieceStart_ = at_;
+      pieceEnd_ = at_ + length;
+    }
+    byte = piece_[at_ - pieceStart_];
+    ++at_;
+    return true;
+  }
+
+ private:
+  IBmpBytes& file_;
+  uint64_t at_;
+  const uint8_t* piece_ = nullptr;
+  uint64_t pieceStart_ = 0;
+  uint64_t pieceEnd_ = 0;
+};
 
 // A run-length encoded stream (RLE8, or RLE4 with `nibbles`), bottom row first. The stream
 // walks the image as rows of the image's width padded to 4 bytes, one after the other from the
@@ -204,10 +260,9 @@ void DecodePackedRows(const BmpRows& rows, const BmpLayout& layout, uint32_t bit
 // goes on, after the padding, in the row below it; pixels outside all rows are dropped.
 class CRunLengthDecoder {
  public:
-  CRunLengthDecoder(const CBmpBytes& file, uint64_t at, const BmpPalette& palette,
-                    CPixelStore& pixels, bool nibbles)
-      : file_(file),
-        at_(at),
+  CRunLengthDecoder(IBmpBytes& file, uint64_t at, const BmpPalette& palette, CPixelStore& pixels,
+                    bool nibbles)
+      : stream_(file, at),
         palette_(palette),
         pixels_(pixels),
         nibbles_(nibbles),
@@ -217,7 +272,7 @@ class CRunLengthDecoder {
   bool Decode() {
     for (;;) {
       uint32_t count, value;
-      if (!Next(count) || !Next(value)) return false;
+      if (!stream_.Next(count) || !stream_.Next(value)) return false;
       if (count > 0) {
         Run(count, value);
         continue;
@@ -231,7 +286,7 @@ class CRunLengthDecoder {
           return true;
         case 2: {  // move right and up
           uint32_t right, up;
-          if (!Next(right) || !Next(up)) return false;
+          if (!stream_.Next(right) || !stream_.Next(up)) return false;
           x_ += right;
           row_ += up;
           break;
@@ -244,12 +299,6 @@ class CRunLengthDecoder {
   }
 
  private:
-  bool Next(uint32_t& byte) {
-    if (!file_.Has(at_)) return false;
-    byte = file_.Byte(at_++);
-    return true;
-  }
-
   void Put(uint32_t index) {
     // Row 0 is the bottom row, the last one from the top; both counts stay far below 2^62.
     const int64_t height = pixels_.Height();
@@ -274,21 +323,20 @@ class CRunLengthDecoder {
     uint32_t byte = 0;
     for (uint32_t i = 0; i < count; ++i) {
       if (!nibbles_) {
-        if (!Next(byte)) return false;
+        if (!stream_.Next(byte)) return false;
         Put(byte);
       } else if (i % 2 == 0) {
-        if (!Next(byte)) return false;
+        if (!stream_.Next(byte)) return false;
         Put(byte >> 4);
       } else {
         Put(byte & 0x0Fu);
       }
     }
     uint32_t padding;
-    return bytes % 2 == 0 || Next(padding);
+    return bytes % 2 == 0 || stream_.Next(padding);
   }
 
-  const CBmpBytes& file_;
-  uint64_t at_;
+  CStreamBytes stream_;
   const BmpPalette& palette_;
   CPixelStore& pixels_;
   bool nibbles_;
@@ -297,42 +345,48 @@ class CRunLengthDecoder {
   int64_t row_ = 0;  // counted from the bottom
 };
 
-CPixelStore DecodeIndexed(const CBmpBytes& file, const BmpHeader& header) {
-  const bool rle8 = header.compression == kCompressionRle8;
-  const bool rle4 = header.compression == kCompressionRle4;
-  std::optional<BmpRows> rows;
-  if (!rle8 && !rle4) {
-    rows = FindRows(file, header);
-    if (!rows) return CPixelStore();
-  }
+CPixelStore DecodeIndexed(IBmpBytes& file, const BmpHeader& header) {
+  const bool runLength =
+      header.compression == kCompressionRle8 || header.compression == kCompressionRle4;
+  CFileRows rows(file, header);
+  if (!runLength && !rows.AreHeld()) return CPixelStore();
   CPixelStore pixels = CPixelStore::Unfilled(header.width, header.height);
   if (pixels.IsEmpty()) return pixels;
   const BmpPalette palette = ReadPalette(file, header);
-  if (rows) {
-    if (!DecodeIndexedRows(*rows, palette, header.bits, pixels)) return CPixelStore();
-    return pixels;
+  if (!runLength) {
+    const bool decoded = rows.ForEach([&](const uint8_t* in, int32_t y) {
+      return DecodeIndexedRow(in, pixels.Row(y), header.width, header.bits, palette);
+    });
+    return decoded ? std::move(pixels) : CPixelStore();
   }
   // What the stream leaves out has the colour of entry 0.
   FillPixels(pixels, KitRect{0, 0, header.width, header.height}, palette.colors[0]);
-  CRunLengthDecoder stream(file, header.pixelsAt, palette, pixels, rle4);
-  if (!stream.Decode()) return CPixelStore();
-  return pixels;
+  CRunLengthDecoder stream(file, header.pixelsAt, palette, pixels,
+                           header.compression == kCompressionRle4);
+  return stream.Decode() ? std::move(pixels) : CPixelStore();
 }
 
-CPixelStore DecodeTrueColour(const CBmpBytes& file, const BmpHeader& header,
-                             const BmpLayout& layout) {
-  const std::optional<BmpRows> rows = FindRows(file, header);
-  if (!rows) return CPixelStore();
+CPixelStore DecodeTrueColour(IBmpBytes& file, const BmpHeader& header, const BmpLayout& layout) {
+  CFileRows rows(file, header);
+  if (!rows.AreHeld()) return CPixelStore();
   CPixelStore pixels = CPixelStore::Unfilled(header.width, header.height);
   if (pixels.IsEmpty()) return pixels;
-  const bool blueGreenRed = layout.red.shift == 16 && layout.green.shift == 8 &&
-                            layout.blue.shift == 0 && layout.red.bits == 8;
-  if (header.bits == 24 && blueGreenRed) {
-    DecodeBgr24Rows(*rows, pixels);
+  const bool blueGreenRed = header.bits == 24 && layout.red.shift == 16 &&
+                            layout.green.shift == 8 && layout.blue.shift == 0;
+  bool decoded;
+  if (blueGreenRed) {
+    decoded = rows.ForEach([&](const uint8_t* in, int32_t y) {
+      DecodeBgr24Row(in, pixels.Row(y), header.width);
+      return true;
+    });
   } else {
-    DecodePackedRows(*rows, layout, header.bits, pixels);
+    const CPackedPixels packed(layout, header.bits);
+    decoded = rows.ForEach([&](const uint8_t* in, int32_t y) {
+      packed.DecodeRow(in, pixels.Row(y), header.width);
+      return true;
+    });
   }
-  return pixels;
+  return decoded ? std::move(pixels) : CPixelStore();
 }
 
 bool IsKnownBitCount(uint32_t bits) {
@@ -341,9 +395,7 @@ bool IsKnownBitCount(uint32_t bits) {
 
 }  // namespace
 
-CPixelStore DecodeBmp(const uint8_t* bytes, size_t size) {
-  if (bytes == nullptr) return CPixelStore();
-  const CBmpBytes file(bytes, size);
+CPixelStore DecodeBmp(IBmpBytes& file) {
   const std::optional<BmpHeader> header = ReadHeader(file);
   if (!header || !IsKnownBitCount(header->bits)) return CPixelStore();
   const uint32_t bits = header->bits;
@@ -369,4 +421,10 @@ CPixelStore DecodeBmp(const uint8_t* bytes, size_t size) {
       if (bits <= 8) return DecodeIndexed(file, *header);
       return DecodeTrueColour(file, *header, UnfieldedBmpLayout(bits));
   }
+}
+
+CPixelStore DecodeBmp(const uint8_t* bytes, size_t size) {
+  if (bytes == nullptr) return CPixelStore();
+  CBmpBytesInMemory file(bytes, size);
+  return DecodeBmp(file);
 }

@@ -1,6 +1,6 @@
 // Game kit: the BMP decoder. Reads the bytes of a Windows BMP file straight into pixels in the
 // planes' format (0x00RRGGBB), in one pass over the pixel rows, into pixel memory that nothing
-// fills beforehand.
+// fills beforehand, a piece of the file at a time.
 //
 // What it reads:
 // - the oldest header (12 bytes) and info headers of 40 bytes or more; the pixels start at the
@@ -23,4 +23,32 @@
 
 #include "kit/platform/pixel_store.h"
 
+// The most bytes the decoder asks for at once: a row of the widest plane at 32 bits.
+constexpr size_t kBmpPieceBytes = 64 * 1024;
+
+// The bytes of a BMP file, which the decoder reads in pieces: from memory, or from a file through
+// a buffer of one piece, so that a large file is never copied whole.
+class IBmpBytes {
+ public:
+  virtual ~IBmpBytes() = default;
+  virtual uint64_t Size() const = 0;
+  // The `length` bytes at `offset`, inside the file, `length` at most kBmpPieceBytes; valid
+  // until the next call. nullptr when they cannot be read.
+  virtual const uint8_t* Read(uint64_t offset, size_t length) = 0;
+};
+
+CPixelStore DecodeBmp(IBmpBytes& file);
+// The same from bytes in memory.
 CPixelStore DecodeBmp(const uint8_t* bytes, size_t size);
+
+// The file's bytes in memory, lent to the decoder.
+class CBmpBytesInMemory final : public IBmpBytes {
+ public:
+  CBmpBytesInMemory(const uint8_t* bytes, size_t size) : bytes_(bytes), size_(size) {}
+  uint64_t Size() const override { return size_; }
+  const uint8_t* Read(uint64_t offset, size_t) override { return bytes_ + offset; }
+
+ private:
+  const uint8_t* bytes_;
+  size_t size_;
+};

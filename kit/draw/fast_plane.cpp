@@ -2,7 +2,7 @@
 #include "kit/draw/fast_plane.h"
 
 #include <optional>
-#include <vector>
+#include <utility>
 
 #include "kit/base/kit_exceptions.h"
 #include "kit/draw/blit_geometry.h"
@@ -21,16 +21,20 @@ CFastPlane::CFastPlane() = default;
 CFastPlane::~CFastPlane() = default;
 
 int CFastPlane::LoadImageFile(const std::string& fileName) {
-  std::vector<uint8_t> bytes;
-  if (fileName.empty() || CDataFile::ReadWholeFile(fileName, bytes) != 0) {
+  CDataFileReader file;
+  if (fileName.empty() || file.Open(fileName) != 0) {
     surface_.Adopt(CPixelStore());
     return 1;
   }
-  return LoadImageBytes(bytes.data(), bytes.size());
+  return AdoptImage(DecodeImageFile(file));
 }
 
 int CFastPlane::LoadImageBytes(const uint8_t* bytes, size_t size) {
-  surface_.Adopt(DecodeImage(bytes, size));
+  return AdoptImage(DecodeImage(bytes, size));
+}
+
+int CFastPlane::AdoptImage(CPixelStore pixels) {
+  surface_.Adopt(std::move(pixels));
   if (!surface_.HasImage()) return 1;
   surface_.SetTransparentColor(surface_.GetPixel(0, 0));
   return 0;

@@ -146,6 +146,40 @@ int CDataFile::ReadWholeFile(const std::string& fileName, std::vector<uint8_t>& 
   return 0;
 }
 
+CDataFileReader::~CDataFileReader() {
+  if (fd_ >= 0) CloseFile(fd_);
+}
+
+int CDataFileReader::Open(const std::string& fileName) {
+  if (fd_ >= 0) CloseFile(fd_);
+  fd_ = -1;
+  size_ = 0;
+  const std::string path = CDataFile::ResolvePath(fileName);
+  // Read-only, and never blocking on something that is not a plain file.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return 1;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
+    CloseFile(fd);
+    return 2;
+  }
+  fd_ = fd;
+  size_ = static_cast<uint64_t>(info.st_size);
+  return 0;
+}
+
+bool CDataFileReader::ReadAt(uint64_t offset, uint8_t* into, size_t length) const {
+  if (fd_ < 0 || offset > size_ || length > size_ - offset) return false;
+  size_t done = 0;
+  while (done < length) {
+    const ssize_t got = pread(fd_, into + done, length - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;  // an error, or the file has become shorter
+    done += static_cast<size_t>(got);
+  }
+  return true;
+}
+
 void RecordStartDirectory() {
   const std::string directory = WithTrailingSeparator(CurrentDirectory());
   std::lock_guard<std::mutex> hold(StartDirectoryLock());

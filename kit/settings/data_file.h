@@ -24,6 +24,32 @@ class CDataFile {
   static std::string ResolvePath(const std::string& fileName);
 };
 
+// A file opened for reading in pieces, for large files that are read where they are needed
+// rather than copied into memory whole (images: a copy costs more in fresh memory than in
+// reading). Opens what ReadWholeFile reads, only for reading; closed when it goes.
+class CDataFileReader {
+ public:
+  CDataFileReader() = default;
+  ~CDataFileReader();
+  CDataFileReader(const CDataFileReader&) = delete;
+  CDataFileReader& operator=(const CDataFileReader&) = delete;
+
+  // Opens `fileName` (resolved by CDataFile::ResolvePath). 0 on success; nonzero when it is
+  // missing or no plain file, or cannot be opened or sized.
+  int Open(const std::string& fileName);
+
+  // The file's size when it was opened.
+  uint64_t Size() const { return size_; }
+
+  // Reads the `length` bytes at `offset` into `into`. False when the file no longer holds them all
+  // or reading fails.
+  bool ReadAt(uint64_t offset, uint8_t* into, size_t length) const;
+
+ private:
+  int fd_ = -1;
+  uint64_t size_ = 0;
+};
+
 // Records the process's current directory as the start directory (done by CAppStartup). Until it
 // is recorded or set, the directory current at the first resolution is used.
 void RecordStartDirectory();

@@ -146,4 +146,51 @@ TEST_F(ReadWholeFileTest, OpensForReadingOnly) {
   EXPECT_EQ(seen & (IN_CLOSE_WRITE | IN_MODIFY), 0u);
 }
 
+TEST_F(ReadWholeFileTest, AReaderReadsPiecesAnywhereInsideTheFileAndNothingBeyond) {
+  const std::string content = "0123456789abcdef";
+  const std::string path = scratch_.WriteFile("Resource/pieces.bin", content);
+  CDataFileReader file;
+  ASSERT_EQ(file.Open("Resource\\pieces.bin"), 0);
+  EXPECT_EQ(file.Size(), content.size());
+  const struct {
+    uint64_t offset;
+    size_t length;
+    const char* expected;  // nullptr: refused
+  } cases[] = {
+      {0, 16, "0123456789abcdef"}, {10, 6, "abcdef"}, {15, 1, "f"},  {16, 0, ""},
+      {15, 2, nullptr},            {17, 0, nullptr},  {0, 17, nullptr},
+      {~uint64_t{0}, 1, nullptr},  {1, ~size_t{0}, nullptr},
+  };
+  for (const auto& c : cases) {
+    uint8_t piece[32] = {};  // a refused read writes nothing, whatever its length
+    const bool read = file.ReadAt(c.offset, piece, c.length);
+    EXPECT_EQ(read, c.expected != nullptr) << c.offset << "+" << c.length;
+    if (read) {
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(piece), c.length), c.expected)
+          << c.offset << "+" << c.length;
+    }
+  }
+
+  // A file that got shorter since it was opened: what is gone cannot be read.
+  ASSERT_EQ(truncate(path.c_str(), 8), 0);
+  uint8_t byte[4];
+  EXPECT_TRUE(file.ReadAt(4, byte, 4));
+  EXPECT_FALSE(file.ReadAt(6, byte, 4));
+}
+
+TEST_F(ReadWholeFileTest, AReaderOpensOnlyPlainFiles) {
+  scratch_.WriteFile("Resource/data.bin", "x");
+  ASSERT_EQ(mkfifo((scratch_.Path() + "/pipe").c_str(), 0600), 0);
+  for (const char* name : {"missing.bin", "Resource", "pipe"}) {
+    CDataFileReader file;
+    EXPECT_NE(file.Open(name), 0) << name;
+    uint8_t byte;
+    EXPECT_FALSE(file.ReadAt(0, &byte, 1)) << name;
+  }
+  CDataFileReader file;
+  ASSERT_EQ(file.Open("Resource/data.bin"), 0);
+  EXPECT_NE(file.Open("missing.bin"), 0) << "a second open lets the first file go";
+  EXPECT_EQ(file.Size(), 0u);
+}
+
 }  // namespace
