@@ -187,9 +187,23 @@ bool DecodeIndexedRow(const uint8_t* in, uint32_t* out, int32_t width, uint32_t 
   return true;
 }
 
-// Blue, green, red bytes: the common 24-bit file.
+uint32_t Le32At(const uint8_t* in) {
+  return uint32_t{in[0]} | uint32_t{in[1]} << 8 | uint32_t{in[2]} << 16 | uint32_t{in[3]} << 24;
+}
+
+// Blue, green, red bytes: the common 24-bit file. Four pixels at a time from three 32-bit words.
 void DecodeBgr24Row(const uint8_t* in, uint32_t* out, int32_t width) {
-  for (int32_t x = 0; x < width; ++x, in += 3) {
+  int32_t x = 0;
+  for (; x + 4 <= width; x += 4, in += 12) {
+    const uint32_t first = Le32At(in);
+    const uint32_t second = Le32At(in + 4);
+    const uint32_t third = Le32At(in + 8);
+    out[x] = first & 0xFFFFFFu;
+    out[x + 1] = first >> 24 | (second & 0xFFFFu) << 8;
+    out[x + 2] = second >> 16 | (third & 0xFFu) << 16;
+    out[x + 3] = third >> 8;
+  }
+  for (; x < width; ++x, in += 3) {
     out[x] = uint32_t{in[0]} | uint32_t{in[1]} << 8 | uint32_t{in[2]} << 16;
   }
 }
