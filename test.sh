@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Mekuri and runs every test: unit and end-to-end tests (Xvfb) in a normal and in an
-# AddressSanitizer + UndefinedBehaviorSanitizer build, the check that the generator reproduces
-# Resource/ byte for byte, the fuzzers for a while, and a brief run of every benchmark.
+# AddressSanitizer + UndefinedBehaviorSanitizer build, the end-to-end tests once more under a
+# window manager (openbox), the check that the generator reproduces Resource/ byte for byte, the
+# fuzzers for a while, and a brief run of every benchmark.
 # FUZZ_SECONDS (default 60) sets how long each fuzzer runs.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,6 +15,9 @@ step "build and test (RelWithDebInfo)"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+
+step "end-to-end tests under a window manager (openbox)"
+MEKURI_E2E_WINDOW_MANAGER=openbox ctest --preset default -L e2e -j "$jobs"
 
 step "build and test (ASan + UBSan)"
 cmake --preset asan >/dev/null

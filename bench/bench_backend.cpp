@@ -121,6 +121,8 @@ void CBenchBackend::SetSystemCursorVisible(bool visible) { sdl_.SetSystemCursorV
 
 bool CBenchBackend::IsKeyDown(PlatformKey key) { return sdl_.IsKeyDown(key); }
 
+uint32_t CBenchBackend::CountKeyPresses(PlatformKey key) { return sdl_.CountKeyPresses(key); }
+
 bool CBenchBackend::HasKeyboardFocus(PlatformWindowId window) {
   if (passHook_) passHook_(passes_);
   ++passes_;

@@ -62,6 +62,7 @@ class CBenchBackend final : public IPlatformBackend {
   void ConfineCursor(PlatformWindowId window, const KitRect* screenBox) override;
   void SetSystemCursorVisible(bool visible) override;
   bool IsKeyDown(PlatformKey key) override;
+  uint32_t CountKeyPresses(PlatformKey key) override;
   bool HasKeyboardFocus(PlatformWindowId window) override;
 
  private:

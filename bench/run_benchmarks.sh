@@ -5,12 +5,12 @@
 #   bench/run_benchmarks.sh [--smoke] [--only NAME] [--build-dir DIR] [--profile DIR]
 #
 # Build first: cmake --preset bench && cmake --build --preset bench. NAME is one of micro,
-# frame-cost, pacing, soak, startup, side-by-side, changes. --smoke runs each benchmark once,
-# briefly, so that none of them rots; its figures mean nothing and no verdict fails it. Without
-# --smoke the figures are the real ones (about 3 minutes; the side-by-side ratios are measured
-# interleaved, but the absolute figures want an otherwise quiet machine). --profile DIR also
-# leaves, per pointer state, a `perf record` of the program, of the bare loop and of the X server
-# in DIR (side-by-side only). The script fails only when a benchmark does not run to its end.
+# frame-cost, pacing, soak, startup, latency, side-by-side, changes. --smoke runs each benchmark
+# once, briefly, so that none of them rots; its figures mean nothing and no verdict fails it.
+# Without --smoke the figures are the real ones (about 3 minutes; the side-by-side ratios are
+# measured interleaved, but the absolute figures want an otherwise quiet machine). --profile DIR
+# also leaves, per pointer state, a `perf record` of the program, of the bare loop and of the X
+# server in DIR (side-by-side only). The script fails only when a benchmark does not run to its end.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,7 +30,8 @@ while [ $# -gt 0 ]; do
 done
 
 for binary in mekuri bench/mekuri_bench_micro bench/mekuri_bench_loop bench/mekuri_bench_startup \
-  bench/mekuri_bench_bare bench/mekuri_bench_side bench/mekuri_bench_changes; do
+  bench/mekuri_bench_latency bench/mekuri_bench_bare bench/mekuri_bench_side \
+  bench/mekuri_bench_changes; do
   [ -x "$BUILD/$binary" ] || { echo "not built: $BUILD/$binary" >&2; exit 2; }
 done
 for tool in Xvfb strace; do
@@ -79,6 +80,7 @@ if [ "$SMOKE" -eq 1 ]; then
   PACING_ARGS=(--frames 30 --warm-up 10)
   SOAK_ARGS=(--frames 300 --early 100)
   STARTUP_ARGS=(--runs 2 --hold-ms 300)
+  LATENCY_ARGS=(--moves 5)
   SIDE_ARGS=(--rounds 1 --frames 20 --warm-up-ms 100 --trace-frames 10)
   CHANGES_FRAMES=(idle 20 hover 20 drag 20)
 else
@@ -87,6 +89,7 @@ else
   PACING_ARGS=(--frames 600 --warm-up 60)
   SOAK_ARGS=(--frames 100000 --early 1000)
   STARTUP_ARGS=(--runs 20 --hold-ms 10000)
+  LATENCY_ARGS=(--moves 300)
   # 150 frames: one whole drag round; the idle window ends before the eyes' first blink.
   SIDE_ARGS=(--rounds 4 --frames 150 --warm-up-ms 500 --trace-frames 60)
   # Idle for 15 s, with the blinks; hover for two circles, drag for two rounds.
@@ -120,6 +123,8 @@ run soak bash -c 'cd "$1" && shift && exec "$@"' soak "$SOAK_FOLDER" \
   "$BUILD/bench/mekuri_bench_loop" soak "${SOAK_ARGS[@]}"
 run startup "$BUILD/bench/mekuri_bench_startup" --program "$BUILD/mekuri" --folder "$ROOT" \
   "${STARTUP_ARGS[@]}"
+run latency "$BUILD/bench/mekuri_bench_latency" --program "$BUILD/mekuri" --folder "$ROOT" \
+  "${LATENCY_ARGS[@]}"
 run side-by-side "$BUILD/bench/mekuri_bench_side" --program "$BUILD/mekuri" \
   --bare "$BUILD/bench/mekuri_bench_bare" --folder "$ROOT" --server-pid "$XVFB_PID" \
   --work "$WORK" "${SIDE_ARGS[@]}"

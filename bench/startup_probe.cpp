@@ -10,7 +10,6 @@
 // (VmHWM) is read before the end. An X11 client of its own; needs DISPLAY.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +26,7 @@
 #include "bench/figure_report.h"
 #include "bench/monotonic_time.h"
 #include "bench/sample_stats.h"
+#include "bench/x_events.h"
 
 namespace {
 
@@ -52,18 +52,6 @@ bool IsViewableOutputWindow(Display* display, Window window, int& width, int& he
   width = attributes.width;
   height = attributes.height;
   return attributes.c_class == InputOutput && attributes.map_state == IsViewable;
-}
-
-// Waits for the next X event up to `deadlineNs`; false on time-out.
-bool NextEvent(Display* display, XEvent& event, uint64_t deadlineNs) {
-  while (XPending(display) == 0) {
-    const uint64_t now = MonotonicNowNs();
-    if (now >= deadlineNs) return false;
-    pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    poll(&connection, 1, static_cast<int>((deadlineNs - now) / 1000000u) + 1);
-  }
-  XNextEvent(display, &event);
-  return true;
 }
 
 // Whether row `y` of the window holds a pixel that is not black.

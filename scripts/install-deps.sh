@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libcairo2-dev libx11-dev
-  libgtest-dev libbenchmark-dev libxtst-dev libxdamage-dev strace
+  libsdl2-dev libcairo2-dev libx11-dev libxtst-dev libxdamage-dev
+  libgtest-dev libbenchmark-dev strace
   clang libclang-rt-14-dev
-  xvfb xdotool x11-apps x11-utils imagemagick
+  xvfb xdotool x11-apps x11-utils imagemagick openbox
 )
 
 missing=()

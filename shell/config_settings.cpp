@@ -14,11 +14,11 @@ CRefPtr<CKeyValueStore>& ConfigStore() {
 
 }  // namespace
 
-void SelectConfigFile(const std::string& fileName) {
+bool SelectConfigFile(const std::string& fileName) {
   CRefPtr<CKeyValueStore>& store = ConfigStore();
   if (store.IsEmpty()) store = CRefPtr<CKeyValueStore>(new CKeyValueStore, true);
-  if (fileName.empty()) return;
-  store->ReadSettingsFile(fileName);  // a failed read leaves the keys as they were
+  if (fileName.empty()) return false;
+  return store->ReadSettingsFile(fileName) == 0;  // a failed read leaves the keys as they were
 }
 
 int32_t GetConfigInt(const std::string& key, int32_t defaultValue) {

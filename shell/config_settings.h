@@ -6,8 +6,9 @@
 #include <string>
 
 // Makes the store when there is none; unless `fileName` is empty, reads that file into it (a
-// successful read replaces every key; a failed read changes nothing). Nothing is reported.
-void SelectConfigFile(const std::string& fileName);
+// successful read replaces every key; a failed read changes nothing, and the kit's file reader
+// writes one line on why). True when the file was read; false for an empty name or a failure.
+bool SelectConfigFile(const std::string& fileName);
 
 // The key's integer value, or `defaultValue` when it is missing or no number.
 int32_t GetConfigInt(const std::string& key, int32_t defaultValue);

@@ -10,6 +10,7 @@
 #include "kit/app/window_messages.h"
 #include "kit/app/window_placement.h"
 #include "kit/base/error_sink.h"
+#include "kit/process/app_startup.h"
 
 namespace {
 
@@ -58,14 +59,18 @@ int CWindow::Create(const WindowSettings& settings, HINSTANCE instance) {
   settings_ = settings;
   const WindowClass registration = RegisterWindowClass(settings.ClassName, instance);
   IPlatformBackend& backend = GetPlatformBackend();
+  // The backend has written why before each of the kit's failure texts; a program without its
+  // window ends with status 1.
   if (!backend.StartVideo(WindowTextToUtf8(settings.ClassName))) {
     WriteKitError("CWindow::CreateでRegisterClassEx失敗");
+    MarkKitFailure();
     return 1;
   }
   platformId_ = backend.CreateHiddenWindow(SpecFromSettings(settings));
   if (platformId_ == 0) {
     backend.StopVideo();
     WriteKitError("CWindow::CreateでCreateWindowに失敗。");
+    MarkKitFailure();
     return 1;
   }
   if (registration.Icon != nullptr) {

@@ -22,8 +22,8 @@ class CWindow {
   // Registers the window class (a class name registered before keeps its first registration,
   // icon included), starts the video system and creates the window, hidden, for a client area of
   // the settings' width and height. Only when both are positive is it given that size, centred
-  // when the settings ask for it, and shown. 0 on success; otherwise the kit's failure text is on
-  // its error sink and there is no window.
+  // when the settings ask for it, and shown. 0 on success; otherwise the backend's reason and the
+  // kit's failure text are on its error sink, the kit's exit status is 1 and there is no window.
   int Create(const WindowSettings& settings, HINSTANCE instance);
 
   // Frees the cursor box, destroys the platform window and stops the video system it started.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "kit/base/error_sink.h"
 #include "kit/base/kit_exceptions.h"
 #include "kit/draw/blit_geometry.h"
 #include "kit/draw/image_loader.h"
@@ -22,11 +23,19 @@ CFastPlane::~CFastPlane() = default;
 
 int CFastPlane::LoadImageFile(const std::string& fileName) {
   CDataFileReader file;
-  if (fileName.empty() || file.Open(fileName) != 0) {
+  // A file too large to be an image is refused before it is read (the reader says so).
+  if (fileName.empty() || file.Open(fileName, kMaxImageFileBytes) != 0) {
     surface_.Adopt(CPixelStore());
     return 1;
   }
-  return AdoptImage(DecodeImageFile(file));
+  ImageHeaderCheck check = ImageHeaderCheck::kAccepted;
+  if (AdoptImage(DecodeImageFile(file, check)) == 0) return 0;
+  // A piece that could not be read has been told of by the reader.
+  if (!file.HasFailed()) {
+    WriteKitError("cannot load the image " + CDataFile::Describe(fileName) + ": " +
+                  DescribeImageHeaderCheck(check));
+  }
+  return 1;
 }
 
 int CFastPlane::LoadImageBytes(const uint8_t* bytes, size_t size) {

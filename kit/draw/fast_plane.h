@@ -20,7 +20,9 @@ class CFastPlane {
   // Loads an image file (resolved like a settings file's name; Windows BMP of any common kind). On
   // success the plane holds the image at its own size and its transparent colour is the colour of
   // pixel (0, 0); on failure (missing, unreadable, empty name, not an image, beyond the plane
-  // limits of pixel_store.h) it holds no image. 0 on success.
+  // limits of pixel_store.h, a file larger than kMaxImageFileBytes, which is never read) it holds
+  // no image, and one line on the kit's error sink names the file and the reason (an empty name
+  // names no file and says nothing). 0 on success.
   int LoadImageFile(const std::string& fileName);
 
   // Loads an image from bytes already in memory, as LoadImageFile does after reading the file.

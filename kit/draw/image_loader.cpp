@@ -2,7 +2,6 @@
 #include "kit/draw/image_loader.h"
 
 #include <algorithm>
-#include <climits>
 #include <memory>
 #include <new>
 
@@ -76,7 +75,7 @@ ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size, uint64_t fi
   if (width <= 0 || height == 0) return ImageHeaderCheck::kBadSize;
   if (!IsPlaneSizeAllowed(width, height)) return ImageHeaderCheck::kTooLarge;
   if (!IsKnownBitCount(bitCount)) return ImageHeaderCheck::kBadHeader;
-  if (fileSize > INT_MAX) return ImageHeaderCheck::kTooLarge;  // no image file is that large
+  if (fileSize > kMaxImageFileBytes) return ImageHeaderCheck::kTooLarge;
 
   if (compression == kCompressionRle8 || compression == kCompressionRle4) {
     return ImageHeaderCheck::kAccepted;
@@ -93,6 +92,24 @@ ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size, uint64_t fi
   return ImageHeaderCheck::kAccepted;
 }
 
+const char* DescribeImageHeaderCheck(ImageHeaderCheck check) {
+  switch (check) {
+    case ImageHeaderCheck::kAccepted:
+      return "the BMP decoder could not read it";  // refused by the decoder after the check
+    case ImageHeaderCheck::kNotAnImage:
+      return "it is not a Windows BMP file";
+    case ImageHeaderCheck::kBadHeader:
+      return "its BMP header is cut short or of a kind that is not read";
+    case ImageHeaderCheck::kBadSize:
+      return "its BMP header gives it no width or no height";
+    case ImageHeaderCheck::kTooLarge:
+      return "it is larger than any plane (16384 pixels a side, 64 Mi pixels, 512 MiB a file)";
+    case ImageHeaderCheck::kTruncated:
+      return "the file ends before the pixel rows that its header declares";
+  }
+  return "it cannot be read as an image";
+}
+
 CPixelStore DecodeImage(const uint8_t* bytes, size_t size) {
   if (CheckImageHeader(bytes, size) != ImageHeaderCheck::kAccepted) return CPixelStore();
   return DecodeBmp(bytes, size);
@@ -103,7 +120,7 @@ namespace {
 // A file's bytes for the decoder, read a piece at a time into a buffer of one piece.
 class CBmpBytesInFile final : public IBmpBytes {
  public:
-  explicit CBmpBytesInFile(const CDataFileReader& file) : file_(file) {}
+  explicit CBmpBytesInFile(CDataFileReader& file) : file_(file) {}
   uint64_t Size() const override { return file_.Size(); }
   const uint8_t* Read(uint64_t offset, size_t length) override {
     if (piece_ == nullptr) piece_.reset(new (std::nothrow) uint8_t[kBmpPieceBytes]);
@@ -112,18 +129,17 @@ class CBmpBytesInFile final : public IBmpBytes {
   }
 
  private:
-  const CDataFileReader& file_;
+  CDataFileReader& file_;
   std::unique_ptr<uint8_t[]> piece_;  // never filled but by reading
 };
 
 }  // namespace
 
-CPixelStore DecodeImageFile(const CDataFileReader& file) {
+CPixelStore DecodeImageFile(CDataFileReader& file, ImageHeaderCheck& check) {
   CBmpBytesInFile bytes(file);
   const size_t headerBytes = static_cast<size_t>(std::min<uint64_t>(file.Size(), kBmpHeadBytes));
   const uint8_t* header = headerBytes > 0 ? bytes.Read(0, headerBytes) : nullptr;
-  if (CheckImageHeader(header, headerBytes, file.Size()) != ImageHeaderCheck::kAccepted) {
-    return CPixelStore();
-  }
+  check = CheckImageHeader(header, headerBytes, file.Size());
+  if (check != ImageHeaderCheck::kAccepted) return CPixelStore();
   return DecodeBmp(bytes);
 }

@@ -1,4 +1,5 @@
-// Game kit: the buffered mouse, fed by its hook on the window's mouse messages.
+// Game kit: the buffered mouse: the pointer as the platform tells it at the refresh, the buttons as
+// the window's mouse messages have set them.
 #include "kit/input/buffered_mouse.h"
 
 #include "kit/app/app_manager.h"
@@ -8,7 +9,8 @@
 #include "kit/platform/platform_backend.h"
 
 struct CBufferedMouse::State : CWindowHook {
-  // What the window's messages have said since the last refresh.
+  // What the window's messages have said since the last refresh; the position stands in when the
+  // platform cannot tell where the pointer is.
   KitPoint tracked{-1, -1};  // no pointer known yet: outside the client area
   bool trackedLeft = false;
   bool pointerLeft = true;
@@ -46,10 +48,12 @@ struct CBufferedMouse::State : CWindowHook {
     return 0;
   }
 
-  bool IsOutsideClientArea() const {
+  // Outside the client rectangle; when the position is only the messages' one, which says
+  // nothing after the pointer has left the window, a leave counts as outside too.
+  bool IsOutsideClientArea(bool positionIsCurrent) const {
     const KitSize client = window != nullptr ? window->GetClientSize() : KitSize{};
-    return pointerLeft || tracked.x < 0 || tracked.x >= client.width || tracked.y < 0 ||
-           tracked.y >= client.height;
+    return (pointerLeft && !positionIsCurrent) || tracked.x < 0 || tracked.x >= client.width ||
+           tracked.y < 0 || tracked.y >= client.height;
   }
 };
 
@@ -65,14 +69,16 @@ CBufferedMouse::~CBufferedMouse() {
 void CBufferedMouse::RefreshMouse() {
   State& s = *state_;
   s.previousLeft = s.left;
-  // Off the window its messages say nothing of the pointer; the platform still knows roughly.
-  if (s.pointerLeft && s.window != nullptr && s.window->Exists()) {
+  // The position at this moment: the messages handled by the last pump are a wait old.
+  bool positionIsCurrent = false;
+  if (s.window != nullptr && s.window->Exists()) {
     KitPoint point;
     if (GetPlatformBackend().GetPointerInClient(s.window->GetPlatformId(), point)) {
       s.tracked = point;
+      positionIsCurrent = true;
     }
   }
-  if (s.IsOutsideClientArea()) {
+  if (s.IsOutsideClientArea(positionIsCurrent)) {
     // Released until a mouse message for the window sets them again.
     s.trackedLeft = false;
   }

@@ -1,7 +1,7 @@
 // Game kit: CBufferedMouse, a per-frame snapshot of the pointer and the buttons of the calling
-// thread's window. Built on the application thread; its hook follows the window's mouse messages,
-// which give the pointer while it is over the window; off the window the platform's own idea of
-// the pointer stands in.
+// thread's window. Built on the application thread. The pointer's position is asked of the
+// platform at each refresh; the buttons follow the window's mouse messages, through its hook,
+// whose positions stand in only when the platform cannot tell where the pointer is.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,10 @@ class CBufferedMouse {
   CBufferedMouse& operator=(const CBufferedMouse&) = delete;
 
   // Takes a snapshot: keeps the previous buttons for the edges, then reads the pointer in client
-  // pixels and the buttons. With the pointer outside the client area the buttons count as
-  // released until a mouse message sets them again.
+  // pixels as it is now, and the buttons as the messages have left them. With the pointer
+  // outside the client area the buttons count as released until a mouse message sets them
+  // again; so they do after the pointer has left the window, when the platform cannot tell where
+  // it is.
   void RefreshMouse();
 
   void GetPointerPosition(int32_t& x, int32_t& y) const;

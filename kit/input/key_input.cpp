@@ -10,9 +10,18 @@ CKeyInput::CKeyInput(bool backgroundReading)
   if (window_ == nullptr) WriteKitError("CKeyInput: no window to open the keyboard for");
 }
 
-bool CKeyInput::IsKeyDown(PlatformKey key) const {
-  if (window_ == nullptr || !window_->Exists()) return false;
+uint32_t CKeyInput::CountPresses(PlatformKey key) const {
+  if (window_ == nullptr || !window_->Exists()) return 0;
+  return GetPlatformBackend().CountKeyPresses(key);
+}
+
+CKeyInput::Reading CKeyInput::ReadKey(PlatformKey key) const {
+  Reading reading;
+  if (window_ == nullptr || !window_->Exists()) return reading;
   IPlatformBackend& backend = GetPlatformBackend();
-  if (!backgroundReading_ && !backend.HasKeyboardFocus(window_->GetPlatformId())) return false;
-  return backend.IsKeyDown(key);
+  reading.presses = CountPresses(key);
+  if (!backgroundReading_ && !backend.HasKeyboardFocus(window_->GetPlatformId())) return reading;
+  reading.readable = true;
+  reading.down = backend.IsKeyDown(key);
+  return reading;
 }

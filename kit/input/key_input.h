@@ -13,8 +13,16 @@ class CKeyInput {
   CKeyInput(const CKeyInput&) = delete;
   CKeyInput& operator=(const CKeyInput&) = delete;
 
-  // Whether `key` is down now.
-  bool IsKeyDown(PlatformKey key) const;
+  struct Reading {
+    bool readable = false;  // false: no keyboard, or no focus without background reading
+    bool down = false;      // down now; never while unreadable
+    uint32_t presses = 0;   // how often it has gone down so far, wrapping (counted even while
+                            // unreadable, so that a reader can pass over those presses)
+  };
+
+  Reading ReadKey(PlatformKey key) const;
+  // Reading::presses alone, without asking for the focus.
+  uint32_t CountPresses(PlatformKey key) const;
 
  private:
   CWindow* window_;

@@ -23,7 +23,7 @@ enum class PlatformEventKind {
   FocusGained,     // the window has become the active one
   FocusLost,
   Minimised,
-  Restored,
+  Restored,        // no longer minimised: restored, or shown again
   PointerMoved,    // x, y: client pixels; buttons: the buttons held
   PointerLeft,     // the pointer has left the client area
   LeftButtonDown,  // x, y: client pixels
@@ -83,9 +83,9 @@ class IPlatformBackend {
   virtual KitSize GetScreenSize() = 0;
   // Screen position of the client area's top-left pixel.
   virtual KitPoint GetClientOrigin(PlatformWindowId window) = 0;
-  // Where the pointer is, wherever on the screen, relative to the client area's top-left pixel;
-  // false when the platform cannot tell. Less exact than the window's own pointer events (it can
-  // lag behind a pointer warp), so the kit asks it only while the pointer is not over the window.
+  // Where the pointer is at the call, wherever on the screen, relative to the client area's
+  // top-left pixel; false when the platform cannot tell. A pointer that has got out of the
+  // window's cursor box in force is first brought back to the nearest pixel inside.
   virtual bool GetPointerInClient(PlatformWindowId window, KitPoint& point) = 0;
 
   // The next pending event, without waiting. False when there is none.
@@ -106,12 +106,18 @@ class IPlatformBackend {
   }
 
   // Confines the pointer to `screenBox` (screen pixels, right and bottom exclusive; no width or no
-  // height confines it to that line); nullptr frees it.
+  // height confines it to that line): from then on the pointer lies inside, and a pointer outside
+  // is brought at once to the nearest pixel inside. A window system that confines only the window
+  // with the input focus holds the box from when the window has it. nullptr frees it.
   virtual void ConfineCursor(PlatformWindowId window, const KitRect* screenBox) = 0;
   // Shows or hides the system cursor over the windows; holds from video start on.
   virtual void SetSystemCursorVisible(bool visible) = 0;
 
   virtual bool IsKeyDown(PlatformKey key) = 0;
+  // How often `key` has gone down since video start, as the window's events have told it
+  // (auto-repeat not counted), wrapping: a press and release between two reads of IsKeyDown
+  // still shows.
+  virtual uint32_t CountKeyPresses(PlatformKey key) = 0;
   virtual bool HasKeyboardFocus(PlatformWindowId window) = 0;
 };
 

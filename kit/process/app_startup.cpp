@@ -10,6 +10,7 @@
 namespace {
 
 std::atomic<HINSTANCE> kitInstance{nullptr};
+std::atomic<bool> failed{false};
 
 }  // namespace
 
@@ -24,3 +25,9 @@ CAppStartup::~CAppStartup() {
 }
 
 HINSTANCE GetKitInstance() { return kitInstance.load(); }
+
+void MarkKitFailure() { failed.store(true); }
+
+int GetKitExitStatus() { return failed.load() ? 1 : 0; }
+
+void ResetKitExitStatusForTesting() { failed.store(false); }

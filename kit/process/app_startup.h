@@ -20,3 +20,10 @@ class CAppStartup {
 
 // The instance handle kept by the start-up object (nullptr before one was made).
 HINSTANCE GetKitInstance();
+
+// The exit status that the kit's entry gives the process when WinMain returns 0: 1 once a window
+// could not be made (the program then showed nothing), else 0.
+void MarkKitFailure();
+int GetKitExitStatus();
+// Back to 0. For tests.
+void ResetKitExitStatusForTesting();

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -15,6 +16,9 @@
 #include "kit/platform/pixel_store.h"
 #include "kit/sdl/cursor_box.h"
 #include "kit/sdl/sdl_pixels.h"
+#include "kit/sdl/sdl_pointer.h"
+#include "kit/sdl/sdl_window_pixels.h"
+#include "kit/sdl/sdl_window_state.h"
 
 namespace {
 
@@ -40,8 +44,21 @@ class CSdlBackend final : public IPlatformBackend {
       setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 1);
       windowClassSet_ = true;
     }
+    // Only drivers that show a window, unless the user has chosen one: without a display SDL
+    // would fall back to its off-screen driver, and the program would run on unseen. Wayland
+    // only in a Wayland session (its library complains on stderr where there is none).
+    const char* chosenDriver = std::getenv("SDL_VIDEODRIVER");
+    const bool driverChosen = chosenDriver != nullptr && chosenDriver[0] != '\0';
+    if (!driverChosen) {
+      const char* wayland = std::getenv("WAYLAND_DISPLAY");
+      const bool waylandSession = wayland != nullptr && wayland[0] != '\0';
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, waylandSession ? "x11,wayland" : "x11",
+                              SDL_HINT_OVERRIDE);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      WriteKitError(std::string("SDL: ") + SDL_GetError());
+      WriteKitError(driverChosen ? std::string("the video driver \"") + chosenDriver +
+                                       "\" (SDL_VIDEODRIVER) cannot start: " + SDL_GetError()
+                                 : NoDisplayReason());
       return false;
     }
     ++videoStarts_;
@@ -62,14 +79,10 @@ class CSdlBackend final : public IPlatformBackend {
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (!spec.decorated) flags |= SDL_WINDOW_BORDERLESS;
-    SDL_Window* window =
-        SDL_CreateWindow(spec.captionUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                         AtLeastOne(spec.client.width), AtLeastOne(spec.client.height), flags);
-    if (window == nullptr) {
-      WriteKitError(std::string("SDL: ") + SDL_GetError());
-      return 0;
-    }
-    return SDL_GetWindowID(window);
+    SDL_Window* window = CreateWindowWithPixels(
+        spec.captionUtf8.c_str(), AtLeastOne(spec.client.width), AtLeastOne(spec.client.height),
+        flags);
+    return window != nullptr ? SDL_GetWindowID(window) : 0;
   }
 
   void DestroyWindow(PlatformWindowId id) override {
@@ -123,6 +136,8 @@ class CSdlBackend final : public IPlatformBackend {
   void RaiseWindow(PlatformWindowId id) override {
     SDL_Window* window = SDL_GetWindowFromID(id);
     if (window == nullptr) return;
+    // Minimised since the last events were taken, the window would otherwise stay so.
+    CatchUpWithWindowSystem(window);
     SDL_ShowWindow(window);
     SDL_RestoreWindow(window);
     SDL_RaiseWindow(window);
@@ -144,14 +159,7 @@ class CSdlBackend final : public IPlatformBackend {
 
   bool GetPointerInClient(PlatformWindowId id, KitPoint& point) override {
     SDL_Window* window = SDL_GetWindowFromID(id);
-    if (window == nullptr) return false;
-    int x = 0;
-    int y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
-    const KitPoint origin = GetClientOrigin(id);
-    point.x = WrapSub(x, origin.x);
-    point.y = WrapSub(y, origin.y);
-    return true;
+    return window != nullptr && ReadHeldPointer(window, point);
   }
 
   bool PollEvent(PlatformEvent& event) override {
@@ -238,12 +246,11 @@ class CSdlBackend final : public IPlatformBackend {
     SDL_Window* window = SDL_GetWindowFromID(id);
     if (window == nullptr) return;
     if (screenBox == nullptr) {
-      SDL_SetWindowMouseRect(window, nullptr);
+      SetWindowCursorBox(window, nullptr);
       return;
     }
     const KitBox box = ScreenBoxToClientBox(*screenBox, GetClientOrigin(id));
-    const SDL_Rect rect{box.x, box.y, box.width, box.height};
-    SDL_SetWindowMouseRect(window, &rect);
+    SetWindowCursorBox(window, &box);
   }
 
   void SetSystemCursorVisible(bool visible) override {
@@ -262,12 +269,36 @@ class CSdlBackend final : public IPlatformBackend {
     return false;
   }
 
+  uint32_t CountKeyPresses(PlatformKey key) override {
+    switch (key) {
+      case PlatformKey::Escape:
+        return escapePresses_.load();
+    }
+    return 0;
+  }
+
   bool HasKeyboardFocus(PlatformWindowId id) override {
     SDL_Window* focus = SDL_GetKeyboardFocus();
     return focus != nullptr && SDL_GetWindowID(focus) == id;
   }
 
  private:
+  // Why neither an X11 nor a Wayland display could be had, from what the environment names.
+  static std::string NoDisplayReason() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string reason = "no display to show the window on: ";
+    if (x11 == nullptr || x11[0] == '\0') {
+      reason += "DISPLAY is not set";
+    } else {
+      reason += std::string("the X display \"") + x11 + "\" cannot be opened";
+    }
+    if (wayland != nullptr && wayland[0] != '\0') {
+      reason += std::string(", and the Wayland display \"") + wayland + "\" cannot be opened";
+    }
+    return reason;
+  }
+
   static int AtLeastOne(int32_t extent) { return extent < 1 ? 1 : extent; }
   // The width of the window's frame left of and above its client area; (0, 0) when unknown.
   static KitPoint FrameOf(SDL_Window* window) {
@@ -278,16 +309,19 @@ class CSdlBackend final : public IPlatformBackend {
   }
 
   // SDL on X11 confines only a window that has the input focus, and a box set a moment before
-  // the focus arrived can stay unapplied: set the window's box again once it has the focus.
+  // the focus arrived can stay unapplied: set the window's box again once it has the focus, and
+  // bring the pointer into it, wherever it was meanwhile.
   static void ReconfineCursor(SDL_Window* window) {
     if (window == nullptr) return;
     const SDL_Rect* box = SDL_GetWindowMouseRect(window);
     if (box == nullptr) return;
     const SDL_Rect copy = *box;
     SDL_SetWindowMouseRect(window, &copy);
+    KitPoint pointer;
+    ReadHeldPointer(window, pointer);
   }
 
-  static bool Translate(const SDL_Event& raw, PlatformEvent& event) {
+  bool Translate(const SDL_Event& raw, PlatformEvent& event) {
     event = PlatformEvent{};
     switch (raw.type) {
       case SDL_WINDOWEVENT:
@@ -307,6 +341,9 @@ class CSdlBackend final : public IPlatformBackend {
             event.kind = PlatformEventKind::Minimised;
             return true;
           case SDL_WINDOWEVENT_RESTORED:
+          // A minimised window that the program maps again (a second start raises it) is shown,
+          // and SDL on X11 then tells no restore.
+          case SDL_WINDOWEVENT_SHOWN:
             event.kind = PlatformEventKind::Restored;
             return true;
           case SDL_WINDOWEVENT_LEAVE:
@@ -323,6 +360,13 @@ class CSdlBackend final : public IPlatformBackend {
         if ((raw.motion.state & SDL_BUTTON_LMASK) != 0) event.buttons |= kPlatformLeftButton;
         if ((raw.motion.state & SDL_BUTTON_RMASK) != 0) event.buttons |= kPlatformRightButton;
         return true;
+      case SDL_KEYDOWN:
+        // Counted as the event is taken, so that a tap within one frame, down and up before the
+        // keyboard's next poll, is not lost; auto-repeat is no new press.
+        if (raw.key.keysym.scancode == SDL_SCANCODE_ESCAPE && raw.key.repeat == 0) {
+          ++escapePresses_;
+        }
+        return false;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (raw.button.button != SDL_BUTTON_LEFT) return false;
@@ -341,6 +385,7 @@ class CSdlBackend final : public IPlatformBackend {
   // The window buffers lent out, by window; each window's on its own thread.
   std::mutex lentLock_;
   std::map<PlatformWindowId, const uint8_t*> lentBuffers_;
+  std::atomic<uint32_t> escapePresses_{0};  // wraps
   int videoStarts_ = 0;
   bool windowClassSet_ = false;
   bool cursorVisible_ = true;

@@ -7,9 +7,13 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <stdexcept>
+
+#include "kit/base/error_sink.h"
+#include "kit/base/utf8_text.h"
 
 namespace {
 
@@ -32,8 +36,9 @@ bool IsShiftJisLead(char c) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+// The directory as the system names it, with a '/' after it (a backslash is part of a name).
 std::string WithTrailingSeparator(std::string directory) {
-  if (directory.empty() || !IsSeparator(directory.back())) directory += '/';
+  if (directory.empty() || directory.back() != '/') directory += '/';
   return directory;
 }
 
@@ -44,35 +49,27 @@ std::string CurrentDirectory() {
   return buffer;
 }
 
-// Removes the last directory of `directory` (which ends in a separator); at the root it removes
-// nothing. Separators are found as the final conversion finds them, past Shift-JIS pairs.
+// Removes the last directory of `directory` (which ends in '/'); at the root it removes nothing.
 void RemoveLastDirectory(std::string& directory) {
-  size_t previous = std::string::npos;
-  size_t last = std::string::npos;
-  for (size_t i = 0; i < directory.size(); ++i) {
-    if (IsShiftJisLead(directory[i])) {
-      ++i;
-    } else if (IsSeparator(directory[i])) {
-      previous = last;
-      last = i;
-    }
-  }
-  if (last + 1 == directory.size() && previous != std::string::npos) {
-    directory.resize(previous + 1);
-  }
+  if (directory.size() < 2) return;
+  const size_t previous = directory.find_last_of('/', directory.size() - 2);
+  if (previous != std::string::npos) directory.resize(previous + 1);
 }
 
 bool StartsWith(const std::string& text, size_t at, const char* prefix) {
   return text.compare(at, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
-// Every backslash becomes '/', except the second byte of a Shift-JIS double-byte character.
-void UseForwardSlashes(std::string& path) {
-  for (size_t i = 0; i < path.size(); ++i) {
-    if (IsShiftJisLead(path[i])) {
+// Every backslash of a name becomes '/'. A name that is valid UTF-8 is read as UTF-8, where a
+// backslash is always itself; any other is read as Shift-JIS, whose double-byte characters may
+// end in the byte of a backslash, which then stays.
+void UseForwardSlashes(std::string& name) {
+  const bool shiftJis = !IsValidUtf8(name);
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (shiftJis && IsShiftJisLead(name[i])) {
       ++i;
-    } else if (path[i] == '\\') {
-      path[i] = '/';
+    } else if (name[i] == '\\') {
+      name[i] = '/';
     }
   }
 }
@@ -80,54 +77,104 @@ void UseForwardSlashes(std::string& path) {
 // Closes `fd` and reports whether that worked.
 bool CloseFile(int fd) { return close(fd) == 0; }
 
-}  // namespace
-
-std::string CDataFile::ResolvePath(const std::string& fileName) {
-  std::string path;
-  const bool standsAlone =
-      StartsWith(fileName, 0, "\\\\") || fileName.find(':') != std::string::npos;
-  if (standsAlone) {
-    path = fileName;
-  } else {
-    std::string directory = GetStartDirectory();
-    size_t at = 0;
-    for (;;) {
-      if (StartsWith(fileName, at, "../") || StartsWith(fileName, at, "..\\")) {
-        RemoveLastDirectory(directory);
-        at += 3;
-      } else if (StartsWith(fileName, at, "./") || StartsWith(fileName, at, ".\\")) {
-        at += 2;
-      } else if (at < fileName.size() && IsSeparator(fileName[at])) {
-        at += 1;
-      } else {
-        break;
-      }
-    }
-    path = directory + fileName.substr(at);
-  }
-  UseForwardSlashes(path);
-  return path;
-}
-
-int CDataFile::ReadWholeFile(const std::string& fileName, std::vector<uint8_t>& bytes) {
-  bytes.clear();
-  const std::string path = ResolvePath(fileName);
+// Opens `path` for reading only if it is a plain file of at most `maxBytes`: 0 with `fd` and
+// `size` set, else the nonzero code of ReadWholeFile with `failure` saying why.
+int OpenPlainFile(const std::string& path, uint64_t maxBytes, int& fd, uint64_t& size,
+                  std::string& failure) {
   // Read-only, and never blocking on something that is not a plain file.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return 1;
-
+  fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    failure = std::strerror(errno);
+    return 1;
+  }
   struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
+  if (fstat(fd, &info) != 0) {
+    failure = std::strerror(errno);
     CloseFile(fd);
     return 2;
   }
+  if (!S_ISREG(info.st_mode) || info.st_size < 0) {
+    failure = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a plain file";
+    CloseFile(fd);
+    return 2;
+  }
+  size = static_cast<uint64_t>(info.st_size);
+  if (size > maxBytes) {
+    failure = "it holds " + std::to_string(size) + " bytes, more than the " +
+              std::to_string(maxBytes) + " that any file of its kind can need";
+    CloseFile(fd);
+    return 6;
+  }
+  return 0;
+}
+
+}  // namespace
+
+CDataFile::Location CDataFile::Locate(const std::string& fileName) {
+  Location location;
+  const bool standsAlone =
+      StartsWith(fileName, 0, "\\\\") || fileName.find(':') != std::string::npos;
+  if (standsAlone) {
+    location.name = fileName;
+    UseForwardSlashes(location.name);
+    return location;
+  }
+  // Only the name is rewritten; the start directory stays as the system names it.
+  location.directory = GetStartDirectory();
+  size_t at = 0;
+  for (;;) {
+    if (StartsWith(fileName, at, "../") || StartsWith(fileName, at, "..\\")) {
+      RemoveLastDirectory(location.directory);
+      at += 3;
+    } else if (StartsWith(fileName, at, "./") || StartsWith(fileName, at, ".\\")) {
+      at += 2;
+    } else if (at < fileName.size() && IsSeparator(fileName[at])) {
+      at += 1;
+    } else {
+      break;
+    }
+  }
+  location.name = fileName.substr(at);
+  UseForwardSlashes(location.name);
+  return location;
+}
+
+std::string CDataFile::ResolvePath(const std::string& fileName) {
+  const Location location = Locate(fileName);
+  return location.directory + location.name;
+}
+
+std::string CDataFile::Describe(const std::string& fileName) {
+  const Location location = Locate(fileName);
+  std::string text = "\"" + location.name + "\"";
+  if (!location.directory.empty()) text += " in " + location.directory;
+  return text;
+}
+
+int CDataFile::ReadWholeFile(const std::string& fileName, std::vector<uint8_t>& bytes,
+                             uint64_t maxBytes) {
+  bytes.clear();
+  std::string failure;
+  const int result = ReadInto(ResolvePath(fileName), maxBytes, bytes, failure);
+  if (result != 0) WriteKitError("cannot read " + Describe(fileName) + ": " + failure);
+  return result;
+}
+
+int CDataFile::ReadInto(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes,
+                        std::string& failure) {
+  int fd;
+  uint64_t size;
+  const int opened = OpenPlainFile(path, maxBytes, fd, size, failure);
+  if (opened != 0) return opened;
   std::vector<uint8_t> content;
   try {
-    content.resize(static_cast<size_t>(info.st_size));
+    content.resize(static_cast<size_t>(size));
   } catch (const std::bad_alloc&) {
+    failure = "no memory for its " + std::to_string(size) + " bytes";
     CloseFile(fd);
     return 3;
   } catch (const std::length_error&) {
+    failure = "no memory for its " + std::to_string(size) + " bytes";
     CloseFile(fd);
     return 3;
   }
@@ -136,45 +183,57 @@ int CDataFile::ReadWholeFile(const std::string& fileName, std::vector<uint8_t>& 
     const ssize_t got = read(fd, content.data() + done, content.size() - done);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {  // an error, or the file ended before its size
+      failure = got < 0 ? std::strerror(errno) : "it ended before all its bytes were read";
       CloseFile(fd);
       return 4;
     }
     done += static_cast<size_t>(got);
   }
-  if (!CloseFile(fd)) return 5;
+  if (!CloseFile(fd)) {
+    failure = std::strerror(errno);
+    return 5;
+  }
   bytes.swap(content);
   return 0;
 }
 
-CDataFileReader::~CDataFileReader() {
-  if (fd_ >= 0) CloseFile(fd_);
-}
+CDataFileReader::~CDataFileReader() { Close(); }
 
-int CDataFileReader::Open(const std::string& fileName) {
+void CDataFileReader::Close() {
   if (fd_ >= 0) CloseFile(fd_);
   fd_ = -1;
   size_ = 0;
-  const std::string path = CDataFile::ResolvePath(fileName);
-  // Read-only, and never blocking on something that is not a plain file.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return 1;
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
-    CloseFile(fd);
-    return 2;
+  failed_ = false;
+}
+
+int CDataFileReader::Open(const std::string& fileName, uint64_t maxBytes) {
+  Close();
+  std::string failure;
+  const int result = OpenPlainFile(CDataFile::ResolvePath(fileName), maxBytes, fd_, size_, failure);
+  if (result != 0) {
+    fd_ = -1;
+    size_ = 0;
+    WriteKitError("cannot read " + CDataFile::Describe(fileName) + ": " + failure);
+    return result;
   }
-  fd_ = fd;
-  size_ = static_cast<uint64_t>(info.st_size);
+  fileName_ = fileName;
   return 0;
 }
 
-bool CDataFileReader::ReadAt(uint64_t offset, uint8_t* into, size_t length) const {
+bool CDataFileReader::ReadAt(uint64_t offset, uint8_t* into, size_t length) {
   if (fd_ < 0 || offset > size_ || length > size_ - offset) return false;
   size_t done = 0;
   while (done < length) {
     const ssize_t got = pread(fd_, into + done, length - done, static_cast<off_t>(offset + done));
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;  // an error, or the file has become shorter
+    if (got <= 0) {  // an error, or the file has become shorter since it was opened
+      if (!failed_) {
+        WriteKitError("cannot read " + CDataFile::Describe(fileName_) + ": " +
+                      (got < 0 ? std::strerror(errno) : "it ended before all its bytes were read"));
+      }
+      failed_ = true;
+      return false;
+    }
     done += static_cast<size_t>(got);
   }
   return true;

@@ -26,7 +26,9 @@ void CFrameRateTimer::SetFrameRate(uint32_t framesPerSecond) {
 
 void CFrameRateTimer::WaitForNextFrame() {
   const uint32_t now = timer_.GetElapsedMs();
-  if (rate_ == 0) return;
+  // A period of 0 (a rate above 65536000 frames a second) would make every frame late and none
+  // drawn: it paces nothing, as rate 0 does.
+  if (rate_ == 0 || period_ == 0) return;
 
   carry_ = carry_ % kFractionOne + period_;
   const uint32_t length = carry_ / kFractionOne;

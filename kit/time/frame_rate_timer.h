@@ -14,10 +14,12 @@ class CFrameRateTimer {
   // 60 frames per second, the stopwatch started.
   CFrameRateTimer();
 
-  // Restarts pacing at the current time with rate `framesPerSecond`; 0 stops pacing.
+  // Restarts pacing at the current time with rate `framesPerSecond`; 0 stops pacing, and so does
+  // a rate whose period is 0 (above 65536000).
   void SetFrameRate(uint32_t framesPerSecond);
 
-  // Returns at the frame's time, or at once when the frame is late or pacing is off.
+  // Returns at the frame's time, or at once when the frame is late or pacing is off (then the
+  // drawing is never skipped).
   void WaitForNextFrame();
 
   // The verdict of the last WaitForNextFrame: true when this frame's drawing is to be skipped.

@@ -26,20 +26,24 @@ cleanup() {
   local pid
   for pid in "${STARTED_PIDS[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   for pid in "${STARTED_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
-  if [ -n "$XVFB_PID" ]; then
-    kill -TERM "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
-  fi
+  stop_xvfb
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-# Starts Xvfb on a display it picks itself and exports DISPLAY. -noreset: by default Xvfb resets
-# when its last client goes, and a program started during the reset finds no display.
+# start_xvfb [DEPTH [OPTION...]]: starts Xvfb on a display it picks itself, with one 1024 x 768
+# screen DEPTH bits deep (24 unless given) and any further Xvfb options (such as "-extension
+# RANDR"), and exports DISPLAY. -noreset: by default Xvfb resets when its last client goes, and a
+# program started during the reset finds no display. One Xvfb at a time; stop_xvfb ends it.
+XVFB_STARTS=0
 start_xvfb() {
-  local fifo="$WORK/displayfd"
+  local depth=${1:-24}
+  [ $# -gt 0 ] && shift
+  XVFB_STARTS=$((XVFB_STARTS + 1))
+  local fifo="$WORK/displayfd-$XVFB_STARTS"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp -noreset "$@" 3>"$fifo" \
+    >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local number
   if ! read -r -t 10 number <"$fifo"; then
@@ -48,6 +52,37 @@ start_xvfb() {
     exit 1
   fi
   export DISPLAY=":$number"
+  start_window_manager
+}
+
+# With MEKURI_E2E_WINDOW_MANAGER set to a command (such as openbox), runs it on the display and
+# waits until it manages the screen; by default the tests run with no window manager.
+start_window_manager() {
+  [ -n "${MEKURI_E2E_WINDOW_MANAGER:-}" ] || return 0
+  $MEKURI_E2E_WINDOW_MANAGER >"$WORK/window_manager.log" 2>&1 &
+  STARTED_PIDS+=($!)
+  local deadline=$((SECONDS + 10))
+  until window_manager_runs; do
+    if [ $SECONDS -ge $deadline ]; then
+      echo "the window manager did not start: $MEKURI_E2E_WINDOW_MANAGER" >&2
+      cat "$WORK/window_manager.log" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+}
+
+# window_manager_runs: true when a window manager manages the screen.
+window_manager_runs() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+stop_xvfb() {
+  if [ -n "$XVFB_PID" ]; then
+    kill -TERM "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+  fi
 }
 
 # make_folder NAME [config.ini lines...]: a program folder with a Resource/config.ini of these

@@ -189,3 +189,35 @@ wait_for_row() {
     sleep 0.02
   done
 }
+
+# wait_for_pointer X Y [SECONDS]: waits until the pointer is at client pixel (X, Y); prints where
+# it is then, as "X Y".
+wait_for_pointer() {
+  local deadline=$((SECONDS + ${3:-5})) x y
+  while :; do
+    read -r x y < <(client_pointer)
+    if { [ "$x" -eq "$1" ] && [ "$y" -eq "$2" ]; } || [ $SECONDS -ge $deadline ]; then
+      printf '%s %s\n' "$x" "$y"
+      return 0
+    fi
+    sleep 0.02
+  done
+}
+
+# hand_at X Y: the hand cell the idle program shows for the pointer at (X, Y): 1 (over the
+# corner) within 10 pixels of key frame 1's corner, edges included, else 0 (open).
+hand_at() {
+  local dx=$(($1 - $(corner_x 1))) dy=$(($2 - $(corner_y 1)))
+  if [ "${dx#-}" -le 10 ] && [ "${dy#-}" -le 10 ]; then echo 1; else echo 0; fi
+}
+
+# press_on_corner X Y: puts the pointer at client pixel (X, Y) in the grab square, waits until
+# the program shows the hand over the corner there (so that it has seen the pointer there), and
+# presses the left button. The drag starts at the program's next frame; until then the pointer
+# must stay where it is, or the press counts where it has gone.
+press_on_corner() {
+  move_to "$1" "$2"
+  expected_picture "$WORK/hover_$1_$2.miff" 0 1 "$1" "$2"
+  check "the hand over the corner at ($1, $2)" 0 "$(wait_for_picture "$WORK/hover_$1_$2.miff" mask)"
+  xdotool mousedown 1
+}

@@ -1,27 +1,32 @@
 # Application shell: end-to-end tests of the ways the program ends, each with exit status 0: Esc,
-# the close box's WM_DELETE_WINDOW, SIGTERM and SIGINT.
+# the close box's WM_DELETE_WINDOW, SIGTERM and SIGINT; and a start that cannot show its window.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 folder=$(make_folder closing "#AppName Closing" "#size_x 200" "#size_y 150" "#FPS 60")
 
-# Esc needs the keyboard focus, which under bare Xvfb the test gives the window itself; SDL takes a
-# focus change only a moment after it comes, so the press is repeated until the program has seen
-# one. The keyboard is read once per frame, so the key is held down for several frames, as a hand
-# does, not tapped within one.
+# Esc needs the keyboard focus, which under bare Xvfb the test gives the window itself. A bare tap
+# sends the key down and up at once, mostly within one frame, as tools and remote desktops do: one
+# tap ends the program, every time.
+for run in $(seq 10); do
+  start_mekuri "$folder"
+  window=$(wait_for_window "$MEKURI_PID")
+  wait_for_viewable "$window"
+  xdotool windowfocus --sync "$window"
+  xdotool key Escape
+  wait_for_exit "$MEKURI_PID" 5
+  check "a tap of Esc ends it (start $run)" 0 "$EXIT_STATUS"
+done
+
+# Held down, as a hand does, it ends the program as well.
 start_mekuri "$folder"
 window=$(wait_for_window "$MEKURI_PID")
 wait_for_viewable "$window"
 xdotool mousemove --window "$window" 100 75
 xdotool windowfocus --sync "$window"
-for _ in $(seq 20); do
-  sleep 0.1
-  xdotool keydown Escape
-  sleep 0.15
-  xdotool keyup Escape
-  kill -0 "$MEKURI_PID" 2>/dev/null || break
-done
+xdotool keydown Escape
 wait_for_exit "$MEKURI_PID" 5
-check "Esc ends it" 0 "$EXIT_STATUS"
+xdotool keyup Escape
+check "Esc held down ends it" 0 "$EXIT_STATUS"
 
 start_mekuri "$folder"
 window=$(wait_for_window "$MEKURI_PID")
@@ -39,11 +44,10 @@ for signal in TERM INT; do
   check "SIG$signal ends it" 0 "$EXIT_STATUS"
 done
 
-# A window that is never shown (no size) ends on a signal just the same.
+# A start whose window could never be shown (no size) does not wait for a signal: it ends by
+# itself, with 1.
 unsized=$(make_folder unsized "#FPS 60")
 start_mekuri "$unsized"
-wait_for_window "$MEKURI_PID" >/dev/null
-kill -TERM "$MEKURI_PID"
 wait_for_exit "$MEKURI_PID" 5
-check "SIGTERM with the window hidden ends it" 0 "$EXIT_STATUS"
+check "a start without a size ends by itself with 1" 1 "$EXIT_STATUS"
 finish

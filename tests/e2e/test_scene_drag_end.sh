@@ -11,7 +11,8 @@ scene_folder drag_end
 prepare_rows
 
 # start_dragging: starts the program and drags the sheet's corner to key frame 5, where the drag
-# index is 4 and the cursor box spans the corners of key frames 4 and 6.
+# index is 4 and the cursor box spans the corners of key frames 4 and 6, then pulls down: the box
+# holds the pointer just above key frame 4's corner.
 start_dragging() {
   start_mekuri "$FOLDER"
   window=$(wait_for_window "$MEKURI_PID")
@@ -20,12 +21,16 @@ start_dragging() {
   # Bare Xvfb has no window manager to give the new window the focus, and SDL confines the
   # pointer only for a window that has it.
   xdotool windowfocus --sync "$window"
-  move_to "$(corner_x 1)" "$(corner_y 1)"
-  wait_for_row 0 >/dev/null
-  xdotool mousedown 1
+  press_on_corner "$(corner_x 1)" "$(corner_y 1)"
+  # The grab point lies below the first box: the drag has begun once the pointer is in it.
+  check "$1: pressed, the pointer is brought into the box" \
+    "$(corner_x 2) $(($(corner_y 2) - 1))" "$(wait_for_pointer "$(corner_x 2)" $(($(corner_y 2) - 1)))"
+  # Each corner lies at most one step beyond the box: the pointer comes to rest at the box's edge
+  # and the drag steps on, to show row n - 1 (row 1 at key frame 3).
   for n in 3 4 5; do
     move_to "$(corner_x "$n")" "$(corner_y "$n")"
-    wait_for_row $((n == 3 ? 1 : n - 1)) >/dev/null
+    check "$1: the sheet follows to key frame $n" $((n == 3 ? 1 : n - 1)) \
+      "$(wait_for_row $((n == 3 ? 1 : n - 1)))"
   done
   xdotool mousemove_relative -- 0 300
   local x y
@@ -45,16 +50,8 @@ pointer_free() {
 }
 
 start_dragging Esc
-# The program reads the key's state once a frame: hold it as long as a hand would, and again
-# until the keyboard focus has reached the window.
-xdotool windowfocus --sync "$window"
-for _ in $(seq 20); do
-  xdotool keydown Escape
-  sleep 0.15
-  xdotool keyup Escape
-  kill -0 "$MEKURI_PID" 2>/dev/null || break
-  sleep 0.1
-done
+# A bare tap, down and up at once: the program sees the press even when both fall in one frame.
+xdotool key Escape
 wait_for_exit "$MEKURI_PID" 5
 check "Esc during a drag ends it" 0 "$EXIT_STATUS"
 xdotool mouseup 1

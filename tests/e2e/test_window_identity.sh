@@ -1,5 +1,5 @@
 # Application shell: end-to-end tests of the window's caption, class, icon and style, for a set
-# AppName (plain and in code page 932) and without config.ini.
+# AppName (plain and in code page 932) and without one.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
@@ -36,8 +36,9 @@ kill -TERM "$MEKURI_PID"
 wait_for_exit "$MEKURI_PID"
 check "code page 932 program ends" 0 "$EXIT_STATUS"
 
-# Without config.ini: the default caption "ウィンドウ" and class "GameKitApplication.".
-folder=$(make_folder unnamed)
+# Without AppName (a key without a value counts as missing): the default caption "ウィンドウ" and
+# class "GameKitApplication.".
+folder=$(make_folder unnamed "#AppName" "#size_x 100" "#size_y 100")
 start_mekuri "$folder"
 window=$(wait_for_window "$MEKURI_PID")
 check "default caption" "$(printf '%s' 'ウィンドウ' | od -An -tx1 | tr -d ' \n')" \

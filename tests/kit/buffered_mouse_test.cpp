@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/scripted_app_fixture.h"
 
 namespace {
@@ -51,15 +53,18 @@ TEST_F(BufferedMouseTest, EdgesLastOneRefreshEach) {
   EXPECT_FALSE(mouse.LeftButtonWentUp());
 }
 
-TEST_F(BufferedMouseTest, PositionIsTheLastMessageAtTheRefreshNotLater) {
+// The frame pumps the messages, then waits, then refreshes: the pointer moves on meanwhile.
+TEST_F(BufferedMouseTest, ThePositionIsWhereThePointerIsAtTheRefreshNotAtTheLastMessage) {
   fixture.Platform.MovePointer(5, 6);
   fixture.Platform.MovePointer(70, 80);
-  Refresh();
-  EXPECT_EQ(70, Position().x);
-  EXPECT_EQ(80, Position().y);
-  fixture.Platform.MovePointer(1, 2);
   fixture.PumpMessages();
-  EXPECT_EQ(70, Position().x) << "the snapshot changes only at a refresh";
+  fixture.Platform.PutPointer(KitPoint{90, 100});  // during the wait: no message yet
+  mouse.RefreshMouse();
+  EXPECT_EQ(90, Position().x);
+  EXPECT_EQ(100, Position().y);
+  fixture.Platform.PutPointer(KitPoint{1, 2});
+  fixture.PumpMessages();
+  EXPECT_EQ(90, Position().x) << "the snapshot changes only at a refresh";
 }
 
 TEST_F(BufferedMouseTest, APointerNeverSeenIsOutsideAndHoldsNoButton) {
@@ -68,20 +73,41 @@ TEST_F(BufferedMouseTest, APointerNeverSeenIsOutsideAndHoldsNoButton) {
   EXPECT_FALSE(mouse.IsLeftButtonDown());
 }
 
-TEST_F(BufferedMouseTest, OffTheWindowThePlatformsPointerStandsInButNeverOverTheWindow) {
-  fixture.Platform.SetPointerOffWindow(KitPoint{-40, 500});
+TEST_F(BufferedMouseTest, WhenThePlatformCannotTellTheMessagesPositionStandsIn) {
+  fixture.Platform.MovePointer(30, 40);
+  Refresh();
+  fixture.Platform.MovePointer(50, 60);
+  fixture.Platform.PutPointer(std::nullopt);
+  Refresh();
+  EXPECT_EQ(50, Position().x);
+  EXPECT_EQ(60, Position().y);
+}
+
+TEST_F(BufferedMouseTest, OffTheWindowThePlatformsPointerCounts) {
+  fixture.Platform.PutPointer(KitPoint{-40, 500});
   Refresh();
   EXPECT_EQ(-40, Position().x) << "before any message";
   EXPECT_EQ(500, Position().y);
-  fixture.Platform.MovePointer(30, 40);
-  Refresh();
-  EXPECT_EQ(30, Position().x) << "over the window its messages count";
-  fixture.Platform.PressLeft();
-  fixture.Platform.LeavePointer();
-  fixture.Platform.SetPointerOffWindow(KitPoint{100, 100});  // lagging behind: inside
-  Refresh();
-  EXPECT_EQ(100, Position().x) << "after a leave";
-  EXPECT_FALSE(mouse.IsLeftButtonDown()) << "a leave is outside wherever the platform says";
+}
+
+// The pointer leaves the window with the button held and is brought back in (say into a cursor
+// box) before the refresh: where the platform tells the pointer is, only the client rectangle
+// counts; where it cannot, a leave counts as outside, since the messages' position is stale.
+TEST_F(BufferedMouseTest, ALeaveReleasesTheButtonOnlyWhereThePlatformCannotTellThePosition) {
+  for (const bool platformTells : {true, false}) {
+    SCOPED_TRACE(platformTells ? "the platform tells" : "the platform cannot tell");
+    fixture.Platform.MovePointer(30, 40);
+    fixture.Platform.PressLeft();
+    Refresh();
+    ASSERT_TRUE(mouse.IsLeftButtonDown());
+    fixture.Platform.LeavePointer();
+    fixture.Platform.PutPointer(platformTells ? std::optional<KitPoint>(KitPoint{100, 100})
+                                              : std::nullopt);
+    Refresh();
+    EXPECT_EQ(platformTells, mouse.IsLeftButtonDown());
+    fixture.Platform.ReleaseLeft();
+    Refresh();
+  }
 }
 
 // With the button held, a refresh with the pointer outside the client area (320 x 200) releases
@@ -113,8 +139,9 @@ TEST_F(BufferedMouseTest, AButtonReleasedOutsideStaysReleasedUntilAMessageSetsIt
   fixture.Platform.PressLeft();
   Refresh();
   fixture.Platform.LeavePointer();
+  fixture.Platform.PutPointer(KitPoint{-5, 100});
   Refresh();
-  EXPECT_TRUE(mouse.LeftButtonWentUp()) << "leaving the window counts as outside";
+  EXPECT_TRUE(mouse.LeftButtonWentUp()) << "it has left the client area";
   Refresh();
   EXPECT_FALSE(mouse.IsLeftButtonDown()) << "no message came, so it stays released";
   fixture.Platform.MovePointer(90, 90);  // the move still carries the held button

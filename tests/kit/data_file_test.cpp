@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/kit_error_capture.h"
 #include "support/scratch_directory.h"
 #include "support/start_directory_scope.h"
 
@@ -60,7 +61,24 @@ INSTANTIATE_TEST_SUITE_P(
         // 0xA0 to 0xDF are single-byte characters: a backslash after them is a separator.
         PathCase{"HalfWidthKatakana", "/home/u/game", "\xB1\\a", "/home/u/game/\xB1/a"},
         PathCase{"LeadByteAtEnd", "/home/u/game", "a\x81", "/home/u/game/a\x81"},
-        PathCase{"Empty", "/home/u/game", "", "/home/u/game/"}),
+        PathCase{"Empty", "/home/u/game", "", "/home/u/game/"},
+        // A name that is valid UTF-8 is read as UTF-8: every backslash is a separator, also after
+        // a character with bytes in the Shift-JIS lead range (像 is E5 83 8F).
+        PathCase{"Utf8BackslashAfterLeadRangeByte", "/home/u/game", "Resource\\画像\\Cat.bmp",
+                 "/home/u/game/Resource/画像/Cat.bmp"},
+        PathCase{"Utf8StandingAlone", "/home/u/game", "\\\\server\\画像\\x", "//server/画像/x"},
+        // The start directory is the folder as the system names it: "../" removes its last
+        // component at '/', whatever bytes its names hold, and a backslash in it is no separator.
+        PathCase{"DotDotFromUtf8Directory", "/home/u/a像/run", "../x.bmp", "/home/u/a像/x.bmp"},
+        PathCase{"DotDotFromHiragana", "/home/u/あ", "../x.bmp", "/home/u/x.bmp"},
+        PathCase{"DotDotFromShiftJisBytes", "/home/u/\x95\x5C", "../x.bmp", "/home/u/x.bmp"},
+        PathCase{"BackslashInStartDirectory", "/tmp/bs\\dir", "Resource\\config.ini",
+                 "/tmp/bs\\dir/Resource/config.ini"},
+        PathCase{"DotDotOverBackslashDirectory", "/tmp/bs\\dir", "..\\a", "/tmp/a"},
+        PathCase{"StartDirectoryEndingInBackslash", "/tmp/foo\\", "a", "/tmp/foo\\/a"},
+        // One byte that is no UTF-8 makes the whole name Shift-JIS (画 in Shift-JIS is 89 E6).
+        PathCase{"ShiftJisName", "/home/u/game", "Resource\\\x89\xE6\\a.bmp",
+                 "/home/u/game/Resource/\x89\xE6/a.bmp"}),
     [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 TEST(StartDirectoryTest, EndsInOneSeparator) {
@@ -106,13 +124,54 @@ TEST_F(ReadWholeFileTest, FailsWithNothingReadForWhatIsNoReadablePlainFile) {
   scratch_.WriteFile("Resource/locked.bin", "secret");
   ASSERT_EQ(chmod((scratch_.Path() + "/Resource/locked.bin").c_str(), 0), 0);
   const bool rootReadsAnyway = geteuid() == 0;
+  ASSERT_EQ(mkfifo((scratch_.Path() + "/pipe").c_str(), 0600), 0);
+  const std::string in = " in " + scratch_.Path() + "/: ";
 
-  for (const char* name : {"missing.bin", "Resource", "Resource/", "Resource/locked.bin"}) {
-    if (rootReadsAnyway && std::string(name) == "Resource/locked.bin") continue;
+  // Each failure writes one line: the name as it is looked for, the folder, and why.
+  const struct {
+    const char* name;
+    std::string error;
+  } cases[] = {
+      {"missing.bin", "cannot read \"missing.bin\"" + in + "No such file or directory"},
+      {"Resource", "cannot read \"Resource\"" + in + "it is a folder"},
+      {".\\Resource/", "cannot read \"Resource/\"" + in + "it is a folder"},
+      {"pipe", "cannot read \"pipe\"" + in + "it is not a plain file"},
+      {"Resource\\locked.bin", "cannot read \"Resource/locked.bin\"" + in + "Permission denied"},
+      {"C:\\x.bin", "cannot read \"C:/x.bin\": No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    if (rootReadsAnyway && std::string(c.name) == "Resource\\locked.bin") continue;
+    std::vector<std::string> errors;
+    CKitErrorCapture capture(errors);
     std::vector<uint8_t> bytes(3, 'x');
-    EXPECT_NE(CDataFile::ReadWholeFile(name, bytes), 0) << name;
-    EXPECT_TRUE(bytes.empty()) << name;
+    EXPECT_NE(CDataFile::ReadWholeFile(c.name, bytes), 0) << c.name;
+    EXPECT_TRUE(bytes.empty()) << c.name;
+    EXPECT_EQ(errors, std::vector<std::string>{c.error}) << c.name;
   }
+}
+
+TEST_F(ReadWholeFileTest, AFileLargerThanTheLimitIsRefusedBeforeItIsRead) {
+  const std::string path = scratch_.WriteFile("ten.bin", "0123456789");
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, path.c_str(), IN_ACCESS), 0);
+  std::vector<std::string> errors;
+  CKitErrorCapture capture(errors);
+
+  std::vector<uint8_t> bytes(3, 'x');
+  EXPECT_NE(CDataFile::ReadWholeFile("ten.bin", bytes, 9), 0);
+  EXPECT_TRUE(bytes.empty());
+  alignas(inotify_event) char buffer[4096];
+  EXPECT_LT(read(watch, buffer, sizeof buffer), 0) << "the file was read";
+  EXPECT_EQ(errors, std::vector<std::string>{"cannot read \"ten.bin\" in " + scratch_.Path() +
+                                             "/: it holds 10 bytes, more than the 9 that any "
+                                             "file of its kind can need"});
+
+  EXPECT_EQ(CDataFile::ReadWholeFile("ten.bin", bytes, 10), 0) << "the limit itself is read";
+  EXPECT_EQ(bytes.size(), 10u);
+  EXPECT_GT(read(watch, buffer, sizeof buffer), 0);
+  close(watch);
+  EXPECT_EQ(errors.size(), 1u) << "a successful read says nothing";
 }
 
 TEST_F(ReadWholeFileTest, NeverBlocksOnAPipe) {
@@ -149,6 +208,8 @@ TEST_F(ReadWholeFileTest, OpensForReadingOnly) {
 TEST_F(ReadWholeFileTest, AReaderReadsPiecesAnywhereInsideTheFileAndNothingBeyond) {
   const std::string content = "0123456789abcdef";
   const std::string path = scratch_.WriteFile("Resource/pieces.bin", content);
+  std::vector<std::string> errors;
+  CKitErrorCapture capture(errors);
   CDataFileReader file;
   ASSERT_EQ(file.Open("Resource\\pieces.bin"), 0);
   EXPECT_EQ(file.Size(), content.size());
@@ -170,27 +231,52 @@ TEST_F(ReadWholeFileTest, AReaderReadsPiecesAnywhereInsideTheFileAndNothingBeyon
           << c.offset << "+" << c.length;
     }
   }
+  EXPECT_TRUE(errors.empty()) << "asking for more than the file holds is no failure of the file";
+  EXPECT_FALSE(file.HasFailed());
 
-  // A file that got shorter since it was opened: what is gone cannot be read.
+  // A file that got shorter since it was opened: what is gone cannot be read, which is said once.
   ASSERT_EQ(truncate(path.c_str(), 8), 0);
   uint8_t byte[4];
   EXPECT_TRUE(file.ReadAt(4, byte, 4));
   EXPECT_FALSE(file.ReadAt(6, byte, 4));
+  EXPECT_FALSE(file.ReadAt(12, byte, 4));
+  EXPECT_TRUE(file.HasFailed());
+  EXPECT_EQ(errors, std::vector<std::string>{"cannot read \"Resource/pieces.bin\" in " +
+                                             scratch_.Path() +
+                                             "/: it ended before all its bytes were read"});
 }
 
-TEST_F(ReadWholeFileTest, AReaderOpensOnlyPlainFiles) {
-  scratch_.WriteFile("Resource/data.bin", "x");
+TEST_F(ReadWholeFileTest, AReaderOpensOnlyPlainFilesWithinTheirLimitAndSaysWhyNot) {
+  scratch_.WriteFile("Resource/data.bin", "xyz");
   ASSERT_EQ(mkfifo((scratch_.Path() + "/pipe").c_str(), 0600), 0);
-  for (const char* name : {"missing.bin", "Resource", "pipe"}) {
+  std::vector<std::string> errors;
+  CKitErrorCapture capture(errors);
+  const std::string in = " in " + scratch_.Path() + "/: ";
+  const struct {
+    const char* name;
+    uint64_t maxBytes;
+    std::string error;
+  } cases[] = {
+      {"missing.bin", UINT64_MAX, "cannot read \"missing.bin\"" + in + "No such file or directory"},
+      {"Resource", UINT64_MAX, "cannot read \"Resource\"" + in + "it is a folder"},
+      {"pipe", UINT64_MAX, "cannot read \"pipe\"" + in + "it is not a plain file"},
+      {"Resource/data.bin", 2,
+       "cannot read \"Resource/data.bin\"" + in +
+           "it holds 3 bytes, more than the 2 that any file of its kind can need"},
+  };
+  for (const auto& c : cases) {
+    errors.clear();
     CDataFileReader file;
-    EXPECT_NE(file.Open(name), 0) << name;
+    EXPECT_NE(file.Open(c.name, c.maxBytes), 0) << c.name;
+    EXPECT_EQ(errors, std::vector<std::string>{c.error}) << c.name;
     uint8_t byte;
-    EXPECT_FALSE(file.ReadAt(0, &byte, 1)) << name;
+    EXPECT_FALSE(file.ReadAt(0, &byte, 1)) << c.name;
+    EXPECT_EQ(file.Size(), 0u) << c.name;
   }
   CDataFileReader file;
-  ASSERT_EQ(file.Open("Resource/data.bin"), 0);
-  EXPECT_NE(file.Open("missing.bin"), 0) << "a second open lets the first file go";
-  EXPECT_EQ(file.Size(), 0u);
+  ASSERT_EQ(file.Open("Resource/data.bin", 3), 0) << "a file of just the limit";
+  EXPECT_NE(file.Open("missing.bin"), 0);
+  EXPECT_EQ(file.Size(), 0u) << "a second open lets the first file go";
 }
 
 }  // namespace

@@ -120,17 +120,21 @@ INSTANTIATE_TEST_SUITE_P(Lateness, LateFrame,
                          });
 
 TEST_F(FramePacing, RateZeroNeverSleepsNorSkips) {
-  timer_.SetFrameRate(60);
-  RunFrame();
-  RunFrame(80);  // 63 ms late: skipped
-  ASSERT_TRUE(timer_.ShouldSkipDrawing());
+  // A rate whose period 65536000 / n is 0 (above 65536000, or a negative FPS taken unsigned)
+  // paces as rate 0 does: were it paced, every frame would have length 0 and never be drawn.
+  for (uint32_t rate : {0u, 65536001u, 0x80000000u, 0xFFFFFFFFu}) {
+    timer_.SetFrameRate(60);
+    RunFrame();
+    RunFrame(80);  // 63 ms late: skipped
+    ASSERT_TRUE(timer_.ShouldSkipDrawing());
 
-  timer_.SetFrameRate(0);
-  EXPECT_FALSE(timer_.ShouldSkipDrawing());
-  for (uint32_t work : {0u, 1u, 100u, 300u, 100000u}) {
-    EXPECT_EQ(RunFrame(work), 0u);
-    EXPECT_TRUE(clock_.Sleeps().empty());
-    EXPECT_FALSE(timer_.ShouldSkipDrawing());
+    timer_.SetFrameRate(rate);
+    EXPECT_FALSE(timer_.ShouldSkipDrawing()) << rate;
+    for (uint32_t work : {0u, 1u, 100u, 300u, 100000u}) {
+      EXPECT_EQ(RunFrame(work), 0u) << rate;
+      EXPECT_TRUE(clock_.Sleeps().empty()) << rate;
+      EXPECT_FALSE(timer_.ShouldSkipDrawing()) << rate << " after " << work << " ms of work";
+    }
   }
 }
 

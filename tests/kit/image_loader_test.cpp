@@ -3,6 +3,7 @@
 #include "kit/draw/image_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 
 #include "kit/draw/fast_plane.h"
 #include "support/bmp_writer.h"
+#include "support/kit_error_capture.h"
 #include "support/pixel_picture.h"
 #include "support/scratch_directory.h"
 #include "support/start_directory_scope.h"
@@ -363,30 +365,45 @@ TEST(ImageLoader, FailedLoadDropsThePreviousImage) {
 TEST(ImageLoader, LoadsFilesByTheirNameFromTheStartDirectory) {
   CScratchDirectory folder;
   ASSERT_FALSE(folder.Path().empty());
-  folder.WriteFile("Resource/picture.bmp", AsString(MakeBmp24(3, 2, ColorsOf(kPicture))));
+  const std::vector<uint8_t> picture = MakeBmp24(3, 2, ColorsOf(kPicture));
+  folder.WriteFile("Resource/picture.bmp", AsString(picture));
   folder.WriteFile("Resource/notes.bmp", "not an image");
+  folder.WriteFile("Resource/cut.bmp", AsString(picture).substr(0, picture.size() - 1));
   CStartDirectoryScope start(folder.Path() + "/");
+  std::vector<std::string> errors;
+  CKitErrorCapture capture(errors);
+  const std::string in = " in " + folder.Path() + "/: ";
 
   const struct {
     const char* name;
     bool loads;
+    std::string error;  // the one line on the error sink; empty: none
   } cases[] = {
-      {"Resource/picture.bmp", true},
-      {"Resource\\picture.bmp", true},
-      {"./Resource/picture.bmp", true},
-      {"", false},
-      {"Resource/missing.bmp", false},
-      {"Resource/notes.bmp", false},
-      {"Resource", false},
+      {"Resource/picture.bmp", true, ""},
+      {"Resource\\picture.bmp", true, ""},
+      {"./Resource/picture.bmp", true, ""},
+      {"", false, ""},  // names no file
+      {"Resource/missing.bmp", false,
+       "cannot read \"Resource/missing.bmp\"" + in + "No such file or directory"},
+      {"Resource/notes.bmp", false,
+       "cannot load the image \"Resource/notes.bmp\"" + in + "it is not a Windows BMP file"},
+      {"Resource/cut.bmp", false,
+       "cannot load the image \"Resource/cut.bmp\"" + in +
+           "the file ends before the pixel rows that its header declares"},
+      {"Resource", false, "cannot read \"Resource\"" + in + "it is a folder"},
   };
   for (const auto& c : cases) {
     CFastPlane plane;
     DrawPicture(plane, {"w"});
+    errors.clear();
     EXPECT_EQ(plane.LoadImageFile(c.name) == 0, c.loads) << c.name;
     EXPECT_EQ(plane.HasImage(), c.loads) << c.name;
     if (c.loads) {
       EXPECT_EQ(PictureOf(plane), kPicture) << c.name;
     }
+    EXPECT_EQ(errors, c.error.empty() ? std::vector<std::string>{}
+                                      : std::vector<std::string>{c.error})
+        << c.name;
   }
 }
 
@@ -448,6 +465,33 @@ TEST(ImageLoader, FilesReadInPiecesLoadAsTheirBytesDo) {
     EXPECT_NE(fromFile.LoadImageFile("image.bmp"), 0) << c.name << ", cut short";
     EXPECT_FALSE(fromFile.HasImage()) << c.name << ", cut short";
   }
+}
+
+// A file far larger than any image (here a small picture followed by a hole, 512 MiB + 1 byte in
+// all) is refused by its size: not one byte of it is read.
+TEST(ImageLoader, AFileLargerThanAnyImageIsRefusedBeforeItIsRead) {
+  CScratchDirectory folder;
+  ASSERT_FALSE(folder.Path().empty());
+  const std::string path =
+      folder.WriteFile("huge.bmp", AsString(MakeBmp24(3, 2, ColorsOf(kPicture))));
+  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(kMaxImageFileBytes + 1)), 0);
+  CStartDirectoryScope start(folder.Path());
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, path.c_str(), IN_ACCESS), 0);
+  std::vector<std::string> errors;
+  CKitErrorCapture capture(errors);
+
+  CFastPlane plane;
+  EXPECT_NE(plane.LoadImageFile("huge.bmp"), 0);
+  EXPECT_FALSE(plane.HasImage());
+  alignas(inotify_event) char buffer[4096];
+  EXPECT_LT(read(watch, buffer, sizeof buffer), 0) << "the file was read";
+  close(watch);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"huge.bmp\" in " + folder.Path() + "/: it holds 536870913 bytes"),
+            std::string::npos)
+      << errors[0];
 }
 
 }  // namespace

@@ -22,6 +22,55 @@ TEST(PresetKeyInputTest, APressCountsOnceAtThePollThatFirstSeesIt) {
   }
 }
 
+// What happens to Esc between two polls (D down, U up, T a tap: down and up again), and what the
+// poll after it reads.
+TEST(PresetKeyInputTest, AKeyThatWentDownSinceThePreviousPollIsNewlyPressedOnce) {
+  CScriptedAppFixture fixture;
+  CPresetKeyInput keys(false);
+  struct Step {
+    const char* between;
+    bool pressed;
+    bool newly;
+  };
+  const Step steps[] = {
+      {"", false, false},
+      {"T", false, true},   // a tap within one frame
+      {"", false, false},   // counts once
+      {"TT", false, true},  // two taps within one frame: one new press
+      {"DU", false, true},
+      {"D", true, true},
+      {"", true, false},    // held: as before
+      {"UD", true, true},   // let go and pressed again within one frame
+      {"", true, false},
+      {"U", false, false},
+  };
+  for (const Step& step : steps) {
+    for (const char* action = step.between; *action != '\0'; ++action) {
+      if (*action == 'D') fixture.Platform.SetEscapeDown(true);
+      if (*action == 'U') fixture.Platform.SetEscapeDown(false);
+      if (*action == 'T') fixture.Platform.TapEscape();
+    }
+    keys.PollKeyboard();
+    EXPECT_EQ(step.pressed, keys.IsPressed(0)) << "after \"" << step.between << "\"";
+    EXPECT_EQ(step.newly, keys.IsNewlyPressed(0)) << "after \"" << step.between << "\"";
+  }
+}
+
+TEST(PresetKeyInputTest, TapsThatCouldNotBeReadAreNotLatched) {
+  CScriptedAppFixture fixture;
+  fixture.Platform.TapEscape();
+  CPresetKeyInput keys(false);
+  keys.PollKeyboard();
+  EXPECT_FALSE(keys.IsNewlyPressed(0)) << "tapped before the keyboard was opened";
+  fixture.Platform.SetKeyboardFocus(false);
+  fixture.Platform.TapEscape();
+  keys.PollKeyboard();
+  EXPECT_FALSE(keys.IsNewlyPressed(0)) << "tapped without the focus";
+  fixture.Platform.SetKeyboardFocus(true);
+  keys.PollKeyboard();
+  EXPECT_FALSE(keys.IsNewlyPressed(0)) << "nor when the focus comes back";
+}
+
 TEST(PresetKeyInputTest, KeysReadAsUpWithoutTheKeyboardFocus) {
   CScriptedAppFixture fixture;
   CPresetKeyInput keys(false);

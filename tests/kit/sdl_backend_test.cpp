@@ -71,6 +71,28 @@ TEST_F(SdlBackendTest, AWindowLivesItsWholeLifeThroughTheSeam) {
   EXPECT_EQ(0, backend.GetClientOrigin(window).x);
 }
 
+// On X11 a minimised window that the program maps again is only shown, with no restore told;
+// the kit must hear that it is no longer minimised, or it would never present again.
+TEST_F(SdlBackendTest, AWindowShownAgainIsReportedRestored) {
+  PlatformWindowSpec spec;
+  spec.client = KitSize{10, 10};
+  const PlatformWindowId window = backend.CreateHiddenWindow(spec);
+  ASSERT_NE(0u, window);
+  backend.PlaceAndShowWindow(window, nullptr, KitSize{10, 10});
+  backend.HideWindow(window);
+  PlatformEvent event;
+  while (backend.PollEvent(event)) {
+  }
+
+  backend.RaiseWindow(window);
+  bool restored = false;
+  while (backend.PollEvent(event)) {
+    if (event.window == window && event.kind == PlatformEventKind::Restored) restored = true;
+  }
+  EXPECT_TRUE(restored);
+  backend.DestroyWindow(window);
+}
+
 TEST_F(SdlBackendTest, VideoStartsNest) {
   ASSERT_TRUE(backend.StartVideo("ignored: the first start names the class"));
   backend.StopVideo();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/app/caption_text.h"
 #include "kit/app/window_messages.h"
 #include "kit/base/error_sink.h"
 #include "support/scripted_platform.h"
@@ -75,6 +76,18 @@ TEST_F(WindowTest, CaptionBytesOfCodePage932ReachThePlatformAsUtf8) {
   EXPECT_EQ("\xE3\x82\xA6\xE3\x82\xA3\xE3\x83\xB3\xE3\x83\x89\xE3\x82\xA6",
             platform.LastWindow()->spec.captionUtf8);
   EXPECT_EQ(platform.LastWindow()->spec.captionUtf8, platform.LastWindow()->windowClass);
+}
+
+TEST_F(WindowTest, ACaptionOfMegabytesReachesThePlatformCutShort) {
+  // The X server refuses a property this long; the whole program died of it.
+  std::string name;
+  for (int i = 0; i < (7 << 20); ++i) name += "\xE5\x83\x8F";  // 像, 21 MB in all
+  CWindow window;
+  ASSERT_EQ(0, window.Create(HiddenSettings(name), nullptr));
+  const std::string& caption = platform.LastWindow()->spec.captionUtf8;
+  EXPECT_EQ(kMaxWindowTextBytes / 3 * 3, caption.size());
+  EXPECT_EQ(0, name.compare(0, caption.size(), caption));
+  EXPECT_EQ(caption, platform.LastWindow()->windowClass);
 }
 
 TEST_F(WindowTest, FailuresWriteTheKitsTextsAndLeaveNoWindow) {

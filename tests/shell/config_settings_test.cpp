@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "support/kit_error_capture.h"
 #include "support/scratch_directory.h"
 #include "support/start_directory_scope.h"
 
@@ -50,7 +54,9 @@ TEST_F(ConfigSettingsTest, AnEmptyNameMakesTheStoreAndReadsNothing) {
   ExpectConfigKeys();
 }
 
-TEST_F(ConfigSettingsTest, AFailedReadKeepsTheKeys) {
+TEST_F(ConfigSettingsTest, AFailedReadKeepsTheKeysAndSaysWhichFileWhereAndWhy) {
+  std::vector<std::string> errors;
+  CKitErrorCapture capture(errors);
   SelectConfigFile("Resource/missing.ini");  // makes the store, which stays empty
   ExpectNoConfigKeys();
 
@@ -58,6 +64,11 @@ TEST_F(ConfigSettingsTest, AFailedReadKeepsTheKeys) {
   SelectConfigFile("Resource/missing.ini");
   SelectConfigFile("Resource");
   ExpectConfigKeys();
+  const std::string in = " in " + scratch_.Path() + "/: ";
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "cannot read \"Resource/missing.ini\"" + in + "No such file or directory",
+                        "cannot read \"Resource/missing.ini\"" + in + "No such file or directory",
+                        "cannot read \"Resource\"" + in + "it is a folder"}));
 }
 
 TEST_F(ConfigSettingsTest, ASuccessfulReadReplacesEveryKey) {

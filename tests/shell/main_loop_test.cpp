@@ -82,6 +82,15 @@ TEST(MainLoopTest, EscClosesWithinTheFrameThatStillUpdatesDrawsAndPresents) {
   EXPECT_EQ(expected, loop);
 }
 
+TEST(MainLoopTest, AnEscTappedWithinOneFrameClosesAsAHeldOneDoes) {
+  CMainLoopHarness harness(kConfigUnpaced);
+  harness.Run([&](int round) {
+    if (round == 1) harness.platform.TapEscape();
+    if (round == 5) harness.platform.RequestClose();  // not reached
+  });
+  EXPECT_EQ(2, Count(harness.LoopLog(), "Advance"));
+}
+
 TEST(MainLoopTest, EscWithoutTheKeyboardFocusDoesNothing) {
   CMainLoopHarness harness(kConfigUnpaced);
   harness.Run([&](int round) {

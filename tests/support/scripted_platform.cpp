@@ -38,8 +38,8 @@ void CScriptedPlatform::PressLeft() {
   PlatformEvent event;
   event.kind = PlatformEventKind::LeftButtonDown;
   event.window = Target();
-  event.x = pointer_.x;
-  event.y = pointer_.y;
+  event.x = pointer_.value_or(KitPoint{}).x;
+  event.y = pointer_.value_or(KitPoint{}).y;
   QueueEvent(event);
 }
 
@@ -48,8 +48,8 @@ void CScriptedPlatform::ReleaseLeft() {
   PlatformEvent event;
   event.kind = PlatformEventKind::LeftButtonUp;
   event.window = Target();
-  event.x = pointer_.x;
-  event.y = pointer_.y;
+  event.x = pointer_.value_or(KitPoint{}).x;
+  event.y = pointer_.value_or(KitPoint{}).y;
   QueueEvent(event);
 }
 
@@ -60,7 +60,14 @@ void CScriptedPlatform::LeavePointer() {
   QueueEvent(event);
 }
 
-void CScriptedPlatform::SetEscapeDown(bool down) { escapeDown_ = down; }
+void CScriptedPlatform::SetEscapeDown(bool down) {
+  if (down && !escapeDown_) ++escapePresses_;
+  escapeDown_ = down;
+}
+
+void CScriptedPlatform::TapEscape() {
+  if (!escapeDown_) ++escapePresses_;
+}
 
 void CScriptedPlatform::SetKeyboardFocus(bool focused) {
   focused_ = focused;
@@ -180,8 +187,8 @@ KitPoint CScriptedPlatform::GetClientOrigin(PlatformWindowId) {
 }
 
 bool CScriptedPlatform::GetPointerInClient(PlatformWindowId window, KitPoint& point) {
-  if (!offWindowPointer_ || Find(window) == nullptr) return false;
-  point = *offWindowPointer_;
+  if (!pointer_ || Find(window) == nullptr) return false;
+  point = *pointer_;
   return true;
 }
 
@@ -241,6 +248,10 @@ void CScriptedPlatform::SetSystemCursorVisible(bool visible) {
 bool CScriptedPlatform::IsKeyDown(PlatformKey key) {
   Log.push_back("IsKeyDown");
   return key == PlatformKey::Escape && escapeDown_;
+}
+
+uint32_t CScriptedPlatform::CountKeyPresses(PlatformKey key) {
+  return key == PlatformKey::Escape ? escapePresses_ : 0;
 }
 
 bool CScriptedPlatform::HasKeyboardFocus(PlatformWindowId window) {

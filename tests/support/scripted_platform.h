@@ -2,9 +2,10 @@
 // the kit's backend while it lives.
 //
 // Script: pointer moves, left presses and releases, the pointer leaving the client area, Esc
-// down and up, keyboard focus, close requests, minimise and restore; a settable client origin and
-// screen size; failures of video start and window creation. Events wait in a queue until the
-// window's pump polls them. Record: every call in order (Log), with the details that tests check:
+// down and up or tapped, keyboard focus, close requests, minimise and restore; a settable client
+// origin and screen size; failures of video start and window creation. Events wait in a queue
+// until the window's pump polls them; the pointer's position and the keys' states are the
+// platform's own from the moment the script sets them. Record: every call in order (Log), with the details that tests check:
 // cursor boxes in screen pixels and frees, the cursor's visibility, presents with their pixels'
 // checksum, placements, the created windows and their class and caption.
 #pragma once
@@ -30,10 +31,12 @@ class CScriptedPlatform final : public IPlatformBackend {
   void PressLeft();                        // at the pointer's position
   void ReleaseLeft();
   void LeavePointer();                     // the pointer leaves the client area
-  // What the platform says of the pointer while it is not over the window (client pixels);
-  // nullopt, the default: it cannot tell.
-  void SetPointerOffWindow(std::optional<KitPoint> point) { offWindowPointer_ = point; }
+  // Puts the platform's pointer at `point` (client pixels) without a message to the window: the
+  // pointer off the window, or moved after the pump. nullopt: the platform cannot tell where it
+  // is, as it cannot until the script first moves or puts the pointer.
+  void PutPointer(std::optional<KitPoint> point) { pointer_ = point; }
   void SetEscapeDown(bool down);           // the key's state, read at the keyboard's poll
+  void TapEscape();                        // down and up again before the next poll
   void SetKeyboardFocus(bool focused);     // the state, and a focus event
   void RequestClose();                     // the close box
   void Minimise();
@@ -121,6 +124,7 @@ class CScriptedPlatform final : public IPlatformBackend {
   void ConfineCursor(PlatformWindowId window, const KitRect* screenBox) override;
   void SetSystemCursorVisible(bool visible) override;
   bool IsKeyDown(PlatformKey key) override;
+  uint32_t CountKeyPresses(PlatformKey key) override;
   bool HasKeyboardFocus(PlatformWindowId window) override;
 
  private:
@@ -135,10 +139,10 @@ class CScriptedPlatform final : public IPlatformBackend {
   KitPoint clientOrigin_;
   bool originFixed_ = false;
   KitPoint frameOffset_;
-  KitPoint pointer_;
-  std::optional<KitPoint> offWindowPointer_;
+  std::optional<KitPoint> pointer_;
   uint32_t buttons_ = 0;
   bool escapeDown_ = false;
+  uint32_t escapePresses_ = 0;
   bool focused_ = true;
   bool cursorVisible_ = true;
   bool videoFails_ = false;
