@@ -1,9 +1,9 @@
 // Benchmarks: the micro figures (Google Benchmark), all in one process on the program's own
 // display and scene: the scene's Paint against a memcpy of the back plane's bytes, the clear and
-// the present, and colour-key blits with and without run-length acceleration. The drawing is
-// timed on a plane of the back plane's size that draws at once (the back plane itself only lists
-// the drawing and draws what changed at the present); the display's own frame is timed as the
-// main loop runs it, unchanged and with the hand moved.
+// the present, colour-key blits with and without run-length acceleration, and the loads of the
+// scene's images. The drawing is timed on a plane of the back plane's size that draws at once
+// (the back plane itself only lists the drawing and draws what changed at the present); the
+// display's own frame is timed as the main loop runs it, unchanged and with the hand moved.
 //
 //   mekuri_bench_micro [Google Benchmark flags, e.g. --benchmark_min_time=0.01]
 //
@@ -26,6 +26,7 @@
 #include "kit/draw/plane.h"
 #include "kit/draw/surface_info.h"
 #include "scene/mekuri_scene.h"
+#include "shell/config_settings.h"
 
 namespace {
 
@@ -191,6 +192,26 @@ int main(int argc, char** argv) {
     }
   });
 
+  // The scene's five images, each read and decoded into a plane of its own as the scene's start
+  // does (the settings store holds the scene's settings by now).
+  const std::vector<std::string> images = {
+      "Resource/Demo_Base.bmp", GetConfigString("LcName", ""), GetConfigString("UsName", ""),
+      GetConfigString("FaceName", ""), "Resource/Cur_Get.bmp"};
+  benchmark::RegisterBenchmark("load of the scene's five images", [&](benchmark::State& state) {
+    for (auto _ : state) {
+      for (const std::string& name : images) {
+        CPlane plane;
+        benchmark::DoNotOptimize(plane->LoadImageFile(name));
+      }
+    }
+  });
+  benchmark::RegisterBenchmark("load of the sheet strip", [&](benchmark::State& state) {
+    for (auto _ : state) {
+      CPlane plane;
+      benchmark::DoNotOptimize(plane->LoadImageFile(images[2]));
+    }
+  });
+
   CFigureCollector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   benchmark::Shutdown();
@@ -222,6 +243,10 @@ int main(int argc, char** argv) {
              cpu("colour-key blit of a 388x316 sheet frame (plain)") / 1e3, "us");
   ReportInfo("1", "colour-key blit 388x316 (RLE)",
              cpu("colour-key blit of a 388x316 sheet frame (RLE)") / 1e3, "us");
+  ReportInfo("4", "load of the scene's five images (read and decoded)",
+             cpu("load of the scene's five images") / 1e6, "ms");
+  ReportInfo("4", "load of the sheet strip, " + images[2], cpu("load of the sheet strip") / 1e6,
+             "ms");
   ReportFigure("2", "pixels that differ between plain and RLE drawing",
                static_cast<double>(DifferingPixels(plainPicture, rlePicture)), "pixels",
                TargetKind::AtMost, 0);

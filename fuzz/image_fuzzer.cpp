@@ -1,14 +1,19 @@
 // Game kit: fuzzing of the image loader and the blits. Each input is loaded as image bytes, the way
-// LoadImageFile loads a file's bytes. When it loads, the plane must be within the plane limits
-// with pixel (0, 0) as its transparent colour; it is then blitted, both kinds, with and without
-// run-length acceleration, onto a small plane at positions before, inside and beyond it, cut to
-// a source rectangle and stretched. The unclipped copies are checked pixel by pixel.
+// LoadImageFile loads a file's bytes, and must decode as SDL's decoder, the one the kit used
+// before, decodes it. When it loads, the plane must be within the plane limits with pixel (0, 0)
+// as its transparent colour; it is then blitted, both kinds, with and without run-length
+// acceleration, onto a small plane at positions before, inside and beyond it, cut to a source
+// rectangle and stretched. The unclipped copies are checked pixel by pixel.
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "kit/draw/bmp_decoder.h"
 #include "kit/draw/fast_plane.h"
+#include "kit/draw/image_loader.h"
+#include "kit/sdl/sdl_bmp_reference.h"
 
 namespace {
 
@@ -72,9 +77,21 @@ void BlitEveryWay(CFastPlane& image, CFastPlane& target) {
   }
 }
 
+// The kit's decoder reads what SDL's reads, pixel for pixel.
+void CheckAgainstSdl(const uint8_t* data, size_t size) {
+  if (CheckImageHeader(data, size) != ImageHeaderCheck::kAccepted) return;
+  const std::string difference = DifferenceFromSdl(data, size, DecodeBmp(data, size));
+  if (!difference.empty()) {
+    std::fprintf(stderr, "image fuzzer: the kit's decoder and SDL's differ: %s\n",
+                 difference.c_str());
+    abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  CheckAgainstSdl(data, size);
   CFastPlane image;
   if (image.LoadImageBytes(data, size) != 0) {
     Check(!image.HasImage(), "a failed load left an image");

@@ -108,6 +108,20 @@ def v5_header_32():
     return headers(32, WIDTH, HEIGHT, 3, [], len(pixels), info_size=124, extra=masks) + pixels
 
 
+def with_fields(bits, masks, pixel_of, info_size=40):
+    """PICTURE through bit fields `masks` (red, green, blue[, alpha]): after a 40-byte header, or
+    inside a longer one; `pixel_of` packs a colour into `bits`."""
+    out = b""
+    size = bits // 8
+    for row in reversed(PICTURE):
+        line = b"".join(pixel_of(PALETTE[i]).to_bytes(size, "little") for i in row)
+        out += line.ljust(row_bytes(bits, WIDTH), b"\0")
+    packed = b"".join(struct.pack("<I", m) for m in masks)
+    if info_size == 40:
+        return _with_masks(bits, 3, packed, out)
+    return headers(bits, WIDTH, HEIGHT, 3, [], len(out), info_size=info_size, extra=packed) + out
+
+
 def patched(data, offset, fmt, value):
     data = bytearray(data)
     struct.pack_into(fmt, data, offset, value)
@@ -138,6 +152,17 @@ def files():
     yield "ok_1bit.bmp", indexed(1, [0xFFFFFF, 0x000000], [[i & 1 for i in r] for r in PICTURE])
     yield "ok_rle8.bmp", rle(8, RLE8_GOOD)
     yield "ok_rle4.bmp", rle(4, RLE4_GOOD)
+    yield "ok_2bit.bmp", indexed(2, PALETTE[:4], [[i & 3 for i in r] for r in PICTURE])
+    yield "ok_8bit_332_bitfields.bmp", with_fields(
+        8, [0xE0, 0x1C, 0x03], lambda c: (c >> 21 & 7) << 5 | (c >> 13 & 7) << 2 | (c >> 6 & 3))
+    yield "ok_16bit_4444_alpha_field.bmp", with_fields(
+        16, [0x0F00, 0x00F0, 0x000F, 0xF000],
+        lambda c: 0xF000 | (c >> 20 & 15) << 8 | (c >> 12 & 15) << 4 | (c >> 4 & 15), 56)
+    yield "ok_24bit_rgb_bitfields.bmp", with_fields(
+        24, [0x0000FF, 0x00FF00, 0xFF0000], lambda c: (c & 0xFF) << 16 | (c & 0xFF00) | c >> 16)
+    yield "ok_32bit_2101010_alpha_field.bmp", with_fields(
+        32, [0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000],
+        lambda c: (c >> 16 & 255) << 22 | (c >> 8 & 255) << 12 | (c & 255) << 2, 56)
 
     yield "bad_not_an_image.bmp", b"GIF89a this is no bitmap at all"
     yield "bad_signature_only.bmp", b"BM"
@@ -166,6 +191,8 @@ def files():
     yield "odd_rle4_odd_absolute.bmp", rle(4, [0, 3, 0x12, 0x30, 0, 0, 0, 1])
     yield "odd_rle4_run_past_image.bmp", rle(4, [255, 0x12] * 4 + [0, 1])
     yield "odd_rle_with_24_bits.bmp", patched(rle(8, RLE8_GOOD), 28, "<H", 24)
+    # A run on the top row that goes on, past the row's padding, in the row below.
+    yield "odd_rle8_run_into_next_row.bmp", rle(8, [0, 0, 0, 0, 12, 3, 0, 1])
 
 
 def main():

@@ -2,7 +2,7 @@
 #include "kit/draw/fast_plane.h"
 
 #include <optional>
-#include <vector>
+#include <utility>
 
 #include "kit/base/error_sink.h"
 #include "kit/base/kit_exceptions.h"
@@ -24,20 +24,28 @@ CFastPlane::CFastPlane() = default;
 CFastPlane::~CFastPlane() = default;
 
 int CFastPlane::LoadImageFile(const std::string& fileName) {
-  std::vector<uint8_t> bytes;
+  CDataFileReader file;
   // A file too large to be an image is refused before it is read (the reader says so).
-  if (fileName.empty() || CDataFile::ReadWholeFile(fileName, bytes, kMaxImageFileBytes) != 0) {
+  if (fileName.empty() || file.Open(fileName, kMaxImageFileBytes) != 0) {
     surface_.Adopt(CPixelStore());
     return 1;
   }
-  if (LoadImageBytes(bytes.data(), bytes.size()) == 0) return 0;
-  WriteKitError("cannot load the image " + CDataFile::Describe(fileName) + ": " +
-                DescribeImageHeaderCheck(CheckImageHeader(bytes.data(), bytes.size())));
+  ImageHeaderCheck check = ImageHeaderCheck::kAccepted;
+  if (AdoptImage(DecodeImageFile(file, check)) == 0) return 0;
+  // A piece that could not be read has been told of by the reader.
+  if (!file.HasFailed()) {
+    WriteKitError("cannot load the image " + CDataFile::Describe(fileName) + ": " +
+                  DescribeImageHeaderCheck(check));
+  }
   return 1;
 }
 
 int CFastPlane::LoadImageBytes(const uint8_t* bytes, size_t size) {
-  surface_.Adopt(DecodeImage(bytes, size));
+  return AdoptImage(DecodeImage(bytes, size));
+}
+
+int CFastPlane::AdoptImage(CPixelStore pixels) {
+  surface_.Adopt(std::move(pixels));
   if (!surface_.HasImage()) return 1;
   surface_.SetTransparentColor(surface_.GetPixel(0, 0));
   return 0;

@@ -49,5 +49,8 @@ class CFastPlane {
   int32_t GetHeight() const { return surface_.GetHeight(); }
 
  private:
+  // Takes the decoded `pixels` as the image (none: no image). 0 when there is one.
+  int AdoptImage(CPixelStore pixels);
+
   CSurfaceInfo surface_;
 };

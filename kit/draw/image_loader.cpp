@@ -1,9 +1,11 @@
 // Game kit: the image loader (see image_loader.h).
 #include "kit/draw/image_loader.h"
 
-#include <climits>
+#include <algorithm>
+#include <memory>
+#include <new>
 
-#include "kit/platform/platform_pixels.h"
+#include "kit/draw/bmp_decoder.h"
 
 namespace {
 
@@ -14,6 +16,9 @@ constexpr size_t kInfoSizeAt = 14;
 constexpr size_t kCoreHeaderSize = 12;  // the oldest header: 16-bit width and height
 constexpr size_t kShortestInfoHeader = 16;
 constexpr size_t kFullInfoHeader = 40;
+
+// The header check reads no byte past these.
+constexpr size_t kBmpHeadBytes = 54;
 
 constexpr uint32_t kCompressionRle8 = 1;
 constexpr uint32_t kCompressionRle4 = 2;
@@ -36,6 +41,10 @@ bool IsKnownBitCount(uint32_t bits) {
 }  // namespace
 
 ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size) {
+  return CheckImageHeader(bytes, size, size);
+}
+
+ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size, uint64_t fileSize) {
   if (bytes == nullptr || size < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
     return ImageHeaderCheck::kNotAnImage;
   }
@@ -66,9 +75,7 @@ ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size) {
   if (width <= 0 || height == 0) return ImageHeaderCheck::kBadSize;
   if (!IsPlaneSizeAllowed(width, height)) return ImageHeaderCheck::kTooLarge;
   if (!IsKnownBitCount(bitCount)) return ImageHeaderCheck::kBadHeader;
-  // Also keeps to the decoder's int-sized buffers.
-  static_assert(kMaxImageFileBytes <= INT_MAX, "the decoder reads int-sized buffers");
-  if (size > kMaxImageFileBytes) return ImageHeaderCheck::kTooLarge;
+  if (fileSize > kMaxImageFileBytes) return ImageHeaderCheck::kTooLarge;
 
   if (compression == kCompressionRle8 || compression == kCompressionRle4) {
     return ImageHeaderCheck::kAccepted;
@@ -78,8 +85,8 @@ ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size) {
   const int64_t pixelOffset = Le32(bytes + kPixelOffsetAt) != 0
                                   ? int64_t{Le32(bytes + kPixelOffsetAt)}
                                   : static_cast<int64_t>(kFileHeaderSize + infoSize);
-  const int64_t fileSize = static_cast<int64_t>(size);
-  if (pixelOffset > fileSize || rowBytes * height > fileSize - pixelOffset) {
+  const int64_t held = static_cast<int64_t>(fileSize);
+  if (pixelOffset > held || rowBytes * height > held - pixelOffset) {
     return ImageHeaderCheck::kTruncated;
   }
   return ImageHeaderCheck::kAccepted;
@@ -105,8 +112,34 @@ const char* DescribeImageHeaderCheck(ImageHeaderCheck check) {
 
 CPixelStore DecodeImage(const uint8_t* bytes, size_t size) {
   if (CheckImageHeader(bytes, size) != ImageHeaderCheck::kAccepted) return CPixelStore();
-  CPixelStore pixels = DecodeBmpPixels(bytes, size);
-  if (!IsPlaneSizeAllowed(pixels.Width(), pixels.Height())) return CPixelStore();
-  ClearUnusedBytes(pixels);
-  return pixels;
+  return DecodeBmp(bytes, size);
+}
+
+namespace {
+
+// A file's bytes for the decoder, read a piece at a time into a buffer of one piece.
+class CBmpBytesInFile final : public IBmpBytes {
+ public:
+  explicit CBmpBytesInFile(CDataFileReader& file) : file_(file) {}
+  uint64_t Size() const override { return file_.Size(); }
+  const uint8_t* Read(uint64_t offset, size_t length) override {
+    if (piece_ == nullptr) piece_.reset(new (std::nothrow) uint8_t[kBmpPieceBytes]);
+    if (piece_ == nullptr || length > kBmpPieceBytes) return nullptr;
+    return file_.ReadAt(offset, piece_.get(), length) ? piece_.get() : nullptr;
+  }
+
+ private:
+  CDataFileReader& file_;
+  std::unique_ptr<uint8_t[]> piece_;  // never filled but by reading
+};
+
+}  // namespace
+
+CPixelStore DecodeImageFile(CDataFileReader& file, ImageHeaderCheck& check) {
+  CBmpBytesInFile bytes(file);
+  const size_t headerBytes = static_cast<size_t>(std::min<uint64_t>(file.Size(), kBmpHeadBytes));
+  const uint8_t* header = headerBytes > 0 ? bytes.Read(0, headerBytes) : nullptr;
+  check = CheckImageHeader(header, headerBytes, file.Size());
+  if (check != ImageHeaderCheck::kAccepted) return CPixelStore();
+  return DecodeBmp(bytes);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "kit/platform/pixel_store.h"
+#include "kit/settings/data_file.h"
 
 enum class ImageHeaderCheck {
   kAccepted,
@@ -26,10 +27,18 @@ constexpr uint64_t kMaxImageFileBytes = uint64_t{2} * kMaxPlanePixels * 4;
 // pixels are never much larger than the file. A run-length encoded image (RLE8, RLE4) may end
 // early by design and is bounded by the plane limits alone.
 ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size);
+// The same when `bytes` holds only the first `size` bytes of a file of `fileSize` bytes: all of
+// them, or at least the first 54.
+ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size, uint64_t fileSize);
 
 // What a refusal means, as a phrase for a message ("it is not a Windows BMP file").
 const char* DescribeImageHeaderCheck(ImageHeaderCheck check);
 
-// The decoded image in the planes' pixel format (the platform's decoder, platform_pixels.h, does
-// the decoding), or no pixels when the header check refuses it or the decoder does.
+// The decoded image in the planes' pixel format (bmp_decoder.h), or no pixels when the header
+// check refuses it or the decoder does.
 CPixelStore DecodeImage(const uint8_t* bytes, size_t size);
+
+// The same for the file that `file` has open, which is read a piece at a time as the decoder
+// needs it, never copied whole; `check` tells what the header check made of it (kAccepted when
+// the decoder refused it, or a piece could not be read, which the reader has said).
+CPixelStore DecodeImageFile(CDataFileReader& file, ImageHeaderCheck& check);

@@ -59,13 +59,20 @@ void CPixelStore::Free() {
 }
 
 CPixelStore CPixelStore::Blank(int32_t width, int32_t height) {
+  CPixelStore blank = Unfilled(width, height);
+  if (!blank.IsEmpty()) {
+    std::memset(blank.Data(), 0, static_cast<size_t>(blank.Pitch()) * static_cast<size_t>(height));
+  }
+  return blank;
+}
+
+CPixelStore CPixelStore::Unfilled(int32_t width, int32_t height) {
   if (!IsPlaneSizeAllowed(width, height)) return CPixelStore();
   const int32_t pitch = width * kBytesPerPixel;
   const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
   const size_t rounded = (bytes + kAlignment - 1) / kAlignment * kAlignment;
   void* memory = std::aligned_alloc(kAlignment, rounded);
   if (memory == nullptr) return CPixelStore();
-  std::memset(memory, 0, bytes);
   return CPixelStore(static_cast<uint8_t*>(memory), width, height, pitch, FreeAligned, memory,
                      false);
 }

@@ -35,6 +35,9 @@ class CPixelStore {
   // Black pixels of its own, or no pixels when the size is not allowed for a plane
   // (IsPlaneSizeAllowed) or memory runs out.
   static CPixelStore Blank(int32_t width, int32_t height);
+  // Pixels of its own whose content is undefined, for a writer that sets every pixel (an image
+  // decoder); no pixels as for Blank.
+  static CPixelStore Unfilled(int32_t width, int32_t height);
   // Pixels that `owner` holds (an image a library decoded), given back with `release(owner)`
   // when the store lets them go.
   static CPixelStore Owned(void* pixels, int32_t width, int32_t height, int32_t pitch,

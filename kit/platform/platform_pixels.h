@@ -1,10 +1,11 @@
 // Game kit: what the planes ask of the platform's own pixel code, which the platform's library
 // (kit/sdl/) supplies.
 //
-// The planes keep their pixels in CPixelStores and copy and fill them themselves. The platform
-// decodes image files into pixel stores, and draws the blits that it does better than a plain
-// loop: colour-keyed blits, run-length encoded when asked, and stretched blits. What it needs for
-// them it keeps per plane, in views of the plane's pixels that the plane owns.
+// The planes keep their pixels in CPixelStores and copy and fill them themselves, and the kit
+// decodes image files into them itself (kit/draw/bmp_decoder.h). The platform draws the blits
+// that it does better than a plain loop: colour-keyed blits, run-length encoded when asked, and
+// stretched blits. What it needs for them it keeps per plane, in views of the plane's pixels that
+// the plane owns.
 #pragma once
 
 #include <cstddef>
@@ -14,10 +15,6 @@
 
 #include "kit/base/kit_geometry.h"
 #include "kit/platform/pixel_store.h"
-
-// Decodes the bytes of a Windows BMP file into pixels of the image's own size, the unused top
-// byte as the decoder leaves it; no pixels when the decoder refuses the bytes.
-CPixelStore DecodeBmpPixels(const uint8_t* bytes, size_t size);
 
 // The platform's views of one plane's pixels, kept from one blit to the next (an encoded view
 // costs more to make than to draw from). Opaque outside the platform's library.

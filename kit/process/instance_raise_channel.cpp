@@ -2,6 +2,7 @@
 #include "kit/process/instance_raise_channel.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 
 namespace {
 
@@ -25,6 +27,11 @@ bool PeerIsThisUser(int fd) {
   socklen_t length = sizeof credentials;
   if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0) return false;
   return length == sizeof credentials && credentials.uid == getuid();
+}
+
+void CloseIfOpen(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
 }
 
 std::mutex& ProcessChannelLock() {
@@ -45,42 +52,74 @@ bool CInstanceRaiseChannel::Listen(const std::string& socketPath) {
   Close();
   sockaddr_un address;
   if (!MakeAddress(socketPath, address)) return false;
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
+  fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd_ < 0) return false;
   unlink(socketPath.c_str());
-  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      listen(fd, 8) != 0) {
-    close(fd);
+  if (bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    CloseIfOpen(fd_);
     return false;
   }
-  fd_ = fd;
-  path_ = socketPath;
+  path_ = socketPath;  // bound: Close removes it from here on
+  int wake[2];
+  if (listen(fd_, 8) != 0 || pipe2(wake, O_CLOEXEC) != 0) {
+    Close();
+    return false;
+  }
+  wakeRead_ = wake[0];
+  wakeWrite_ = wake[1];
+  requested_.store(false);
+  try {
+    watcher_ = std::thread(&CInstanceRaiseChannel::Watch, this);
+  } catch (const std::system_error&) {
+    Close();
+    return false;
+  }
   return true;
 }
 
 void CInstanceRaiseChannel::Close() {
-  if (fd_ < 0) return;
-  close(fd_);
-  unlink(path_.c_str());
-  fd_ = -1;
+  if (watcher_.joinable()) {
+    const char stop = 0;
+    ssize_t written;
+    do {
+      written = write(wakeWrite_, &stop, 1);
+    } while (written < 0 && errno == EINTR);
+    watcher_.join();
+  }
+  CloseIfOpen(wakeRead_);
+  CloseIfOpen(wakeWrite_);
+  CloseIfOpen(fd_);
+  if (!path_.empty()) unlink(path_.c_str());
   path_.clear();
 }
 
-bool CInstanceRaiseChannel::TakeRequests() {
-  bool requested = false;
-  while (fd_ >= 0) {
-    const int peer = accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (peer < 0) {
-      if (errno == EINTR || errno == ECONNABORTED) continue;
-      break;  // nothing waiting (EAGAIN) or a failure: try again at the next pump
+bool CInstanceRaiseChannel::TakeRequests() { return requested_.exchange(false); }
+
+void CInstanceRaiseChannel::Watch() {
+  for (;;) {
+    pollfd waits[2] = {{fd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+    if (poll(waits, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;  // cannot wait any more: no requests from here on
     }
-    if (PeerIsThisUser(peer)) requested = true;
-    close(peer);
+    if (waits[1].revents != 0) return;
+    if (waits[0].revents != 0) TakeConnections();
   }
-  return requested;
 }
 
-bool CInstanceRaiseChannel::SendRequest(const std::string& socketPath) {
+void CInstanceRaiseChannel::TakeConnections() {
+  for (;;) {
+    const int peer = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (peer < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return;  // nothing waiting (EAGAIN) or a failure: wait for the next connection
+    }
+    if (PeerIsThisUser(peer)) requested_.store(true);
+    close(peer);  // tells the requester that the request is noted
+  }
+}
+
+bool CInstanceRaiseChannel::SendRequest(const std::string& socketPath, int answerWaitMs) {
   sockaddr_un address;
   if (!MakeAddress(socketPath, address)) return false;
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -89,7 +128,17 @@ bool CInstanceRaiseChannel::SendRequest(const std::string& socketPath) {
   do {
     result = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
   } while (result != 0 && errno == EINTR);
-  const bool answered = result == 0 && PeerIsThisUser(fd);
+  bool answered = false;
+  if (result == 0 && PeerIsThisUser(fd)) {
+    // The instance closes the connection once it has noted the request: the end of the stream.
+    pollfd wait{fd, POLLIN, 0};
+    int ready;
+    do {
+      ready = poll(&wait, 1, answerWaitMs);
+    } while (ready < 0 && errno == EINTR);
+    char byte;
+    answered = ready == 1 && recv(fd, &byte, 1, 0) == 0;
+  }
   close(fd);
   return answered;
 }

@@ -2,10 +2,14 @@
 // program asks the running instance to bring its window to the front.
 //
 // A request is a connection from a process of the same user (checked with SO_PEERCRED); it
-// carries no data. The running instance's message pump takes the requests without blocking.
+// carries no data, and the instance closes it once it has noted the request. A thread of the
+// channel's own waits for connections, so that the message pump only reads a flag: a frame makes
+// no system call for the channel.
 #pragma once
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 class CInstanceRaiseChannel {
  public:
@@ -15,19 +19,32 @@ class CInstanceRaiseChannel {
   CInstanceRaiseChannel& operator=(const CInstanceRaiseChannel&) = delete;
 
   // Listens at `socketPath`, replacing a socket left there (the caller holds the instance lock,
-  // so nobody else can be listening). False when the socket cannot be made.
+  // so nobody else can be listening), and starts the thread that takes the connections. False
+  // when the socket or the thread cannot be made.
   bool Listen(const std::string& socketPath);
+  // Stops the thread, then closes and removes the socket.
   void Close();
 
-  // Accepts every waiting connection; true when one of them came from this user.
+  // True when a request from this user has come in since the last call. No system call.
   bool TakeRequests();
 
-  // Connects to the instance listening at `socketPath`, without waiting. True when it answered.
-  static bool SendRequest(const std::string& socketPath);
+  // How long SendRequest waits, by default, for the instance to take the request.
+  static constexpr int kAnswerWaitMs = 1000;
+  // Connects to the instance listening at `socketPath` and waits up to `answerWaitMs` for it to
+  // take the request. True when it did: the request is noted when this returns.
+  static bool SendRequest(const std::string& socketPath, int answerWaitMs = kAnswerWaitMs);
 
  private:
+  // The thread's loop: takes connections until the wake pipe is written.
+  void Watch();
+  void TakeConnections();
+
   int fd_ = -1;
+  int wakeRead_ = -1;
+  int wakeWrite_ = -1;
   std::string path_;
+  std::thread watcher_;
+  std::atomic<bool> requested_{false};
 };
 
 // The channel of the process's running instance, polled by the main application's pump. The
@@ -35,5 +52,5 @@ class CInstanceRaiseChannel {
 void SetProcessRaiseChannel(CInstanceRaiseChannel* channel);
 // Unsets it, when it is `channel`.
 void ForgetProcessRaiseChannel(CInstanceRaiseChannel* channel);
-// True when a raise request has come in since the last call.
+// True when a raise request has come in since the last call. No system call.
 bool TakeProcessRaiseRequest();

@@ -1,9 +1,7 @@
 // Game kit, SDL backend: the planes' pixel work that SDL does (see kit/platform/platform_pixels.h):
-// BMP decoding, and colour-keyed and stretched blits over SDL surfaces that view the planes'
-// pixel stores.
+// colour-keyed and stretched blits over SDL surfaces that view the planes' pixel stores.
 #include "kit/sdl/sdl_pixels.h"
 
-#include <climits>
 #include <vector>
 
 #include "kit/platform/platform_pixels.h"
@@ -22,30 +20,11 @@ CPixelStore LendSurfacePixels(SDL_Surface* surface) {
 
 namespace {
 
-void FreeSurface(void* surface) { SDL_FreeSurface(static_cast<SDL_Surface*>(surface)); }
-
 SDL_Surface* ViewOf(SDL_Surface* surface) {
   return CreateSurfaceOver(surface->pixels, surface->w, surface->h, surface->pitch);
 }
 
 }  // namespace
-
-CPixelStore DecodeBmpPixels(const uint8_t* bytes, size_t size) {
-  if (bytes == nullptr || size > INT_MAX) return CPixelStore();
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-  if (stream == nullptr) return CPixelStore();
-  SDL_Surface* decoded = SDL_LoadBMP_RW(stream, 1);  // closes the stream
-  if (decoded == nullptr) return CPixelStore();
-  if (decoded->format->format != kPlanePixelFormat) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, kPlanePixelFormat, 0);
-    SDL_FreeSurface(decoded);
-    if (converted == nullptr) return CPixelStore();
-    decoded = converted;
-  }
-  // The surface stays as the owner of its pixels, so they are never copied.
-  return CPixelStore::Owned(decoded->pixels, decoded->w, decoded->h, decoded->pitch, FreeSurface,
-                            decoded);
-}
 
 // One plane's views: a plain surface over its pixels (the target of every blit onto the plane, and
 // the source of a copy onto itself), and colour-keyed views of the same pixels. The plain surface

@@ -77,6 +77,37 @@ void UseForwardSlashes(std::string& name) {
 // Closes `fd` and reports whether that worked.
 bool CloseFile(int fd) { return close(fd) == 0; }
 
+// Opens `path` for reading only if it is a plain file of at most `maxBytes`: 0 with `fd` and
+// `size` set, else the nonzero code of ReadWholeFile with `failure` saying why.
+int OpenPlainFile(const std::string& path, uint64_t maxBytes, int& fd, uint64_t& size,
+                  std::string& failure) {
+  // Read-only, and never blocking on something that is not a plain file.
+  fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    failure = std::strerror(errno);
+    return 1;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0) {
+    failure = std::strerror(errno);
+    CloseFile(fd);
+    return 2;
+  }
+  if (!S_ISREG(info.st_mode) || info.st_size < 0) {
+    failure = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a plain file";
+    CloseFile(fd);
+    return 2;
+  }
+  size = static_cast<uint64_t>(info.st_size);
+  if (size > maxBytes) {
+    failure = "it holds " + std::to_string(size) + " bytes, more than the " +
+              std::to_string(maxBytes) + " that any file of its kind can need";
+    CloseFile(fd);
+    return 6;
+  }
+  return 0;
+}
+
 }  // namespace
 
 CDataFile::Location CDataFile::Locate(const std::string& fileName) {
@@ -131,30 +162,10 @@ int CDataFile::ReadWholeFile(const std::string& fileName, std::vector<uint8_t>& 
 
 int CDataFile::ReadInto(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes,
                         std::string& failure) {
-  // Read-only, and never blocking on something that is not a plain file.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    failure = std::strerror(errno);
-    return 1;
-  }
-  struct stat info {};
-  if (fstat(fd, &info) != 0) {
-    failure = std::strerror(errno);
-    CloseFile(fd);
-    return 2;
-  }
-  if (!S_ISREG(info.st_mode) || info.st_size < 0) {
-    failure = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a plain file";
-    CloseFile(fd);
-    return 2;
-  }
-  const uint64_t size = static_cast<uint64_t>(info.st_size);
-  if (size > maxBytes) {
-    failure = "it holds " + std::to_string(size) + " bytes, more than the " +
-              std::to_string(maxBytes) + " that any file of its kind can need";
-    CloseFile(fd);
-    return 6;
-  }
+  int fd;
+  uint64_t size;
+  const int opened = OpenPlainFile(path, maxBytes, fd, size, failure);
+  if (opened != 0) return opened;
   std::vector<uint8_t> content;
   try {
     content.resize(static_cast<size_t>(size));
@@ -184,6 +195,48 @@ int CDataFile::ReadInto(const std::string& path, uint64_t maxBytes, std::vector<
   }
   bytes.swap(content);
   return 0;
+}
+
+CDataFileReader::~CDataFileReader() { Close(); }
+
+void CDataFileReader::Close() {
+  if (fd_ >= 0) CloseFile(fd_);
+  fd_ = -1;
+  size_ = 0;
+  failed_ = false;
+}
+
+int CDataFileReader::Open(const std::string& fileName, uint64_t maxBytes) {
+  Close();
+  std::string failure;
+  const int result = OpenPlainFile(CDataFile::ResolvePath(fileName), maxBytes, fd_, size_, failure);
+  if (result != 0) {
+    fd_ = -1;
+    size_ = 0;
+    WriteKitError("cannot read " + CDataFile::Describe(fileName) + ": " + failure);
+    return result;
+  }
+  fileName_ = fileName;
+  return 0;
+}
+
+bool CDataFileReader::ReadAt(uint64_t offset, uint8_t* into, size_t length) {
+  if (fd_ < 0 || offset > size_ || length > size_ - offset) return false;
+  size_t done = 0;
+  while (done < length) {
+    const ssize_t got = pread(fd_, into + done, length - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {  // an error, or the file has become shorter since it was opened
+      if (!failed_) {
+        WriteKitError("cannot read " + CDataFile::Describe(fileName_) + ": " +
+                      (got < 0 ? std::strerror(errno) : "it ended before all its bytes were read"));
+      }
+      failed_ = true;
+      return false;
+    }
+    done += static_cast<size_t>(got);
+  }
+  return true;
 }
 
 void RecordStartDirectory() {

@@ -42,6 +42,41 @@ class CDataFile {
                       std::string& failure);
 };
 
+// A file opened for reading in pieces, for large files that are read where they are needed
+// rather than copied into memory whole (images: a copy costs more in fresh memory than in
+// reading). Opens what ReadWholeFile reads, only for reading, and says what fails as it does;
+// closed when it goes.
+class CDataFileReader {
+ public:
+  CDataFileReader() = default;
+  ~CDataFileReader();
+  CDataFileReader(const CDataFileReader&) = delete;
+  CDataFileReader& operator=(const CDataFileReader&) = delete;
+
+  // Opens `fileName` (resolved by CDataFile::ResolvePath); a file larger than `maxBytes` is
+  // refused. 0 on success; nonzero as ReadWholeFile gives it, with its line on the error sink.
+  int Open(const std::string& fileName, uint64_t maxBytes = UINT64_MAX);
+
+  // The file's size when it was opened (0 when none is open).
+  uint64_t Size() const { return size_; }
+
+  // Reads the `length` bytes at `offset` into `into`. False when no file is open or it does not
+  // hold them all, or reading fails: when the file has become shorter or cannot be read, the
+  // first such failure puts one line on the kit's error sink, as ReadWholeFile's would.
+  bool ReadAt(uint64_t offset, uint8_t* into, size_t length);
+
+  // Whether a read has failed and said so.
+  bool HasFailed() const { return failed_; }
+
+ private:
+  void Close();
+
+  int fd_ = -1;
+  uint64_t size_ = 0;
+  std::string fileName_;
+  bool failed_ = false;
+};
+
 // Records the process's current directory as the start directory (done by CAppStartup). Until it
 // is recorded or set, the directory current at the first resolution is used.
 void RecordStartDirectory();

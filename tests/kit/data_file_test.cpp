@@ -205,4 +205,78 @@ TEST_F(ReadWholeFileTest, OpensForReadingOnly) {
   EXPECT_EQ(seen & (IN_CLOSE_WRITE | IN_MODIFY), 0u);
 }
 
+TEST_F(ReadWholeFileTest, AReaderReadsPiecesAnywhereInsideTheFileAndNothingBeyond) {
+  const std::string content = "0123456789abcdef";
+  const std::string path = scratch_.WriteFile("Resource/pieces.bin", content);
+  std::vector<std::string> errors;
+  CKitErrorCapture capture(errors);
+  CDataFileReader file;
+  ASSERT_EQ(file.Open("Resource\\pieces.bin"), 0);
+  EXPECT_EQ(file.Size(), content.size());
+  const struct {
+    uint64_t offset;
+    size_t length;
+    const char* expected;  // nullptr: refused
+  } cases[] = {
+      {0, 16, "0123456789abcdef"}, {10, 6, "abcdef"}, {15, 1, "f"},  {16, 0, ""},
+      {15, 2, nullptr},            {17, 0, nullptr},  {0, 17, nullptr},
+      {~uint64_t{0}, 1, nullptr},  {1, ~size_t{0}, nullptr},
+  };
+  for (const auto& c : cases) {
+    uint8_t piece[32] = {};  // a refused read writes nothing, whatever its length
+    const bool read = file.ReadAt(c.offset, piece, c.length);
+    EXPECT_EQ(read, c.expected != nullptr) << c.offset << "+" << c.length;
+    if (read) {
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(piece), c.length), c.expected)
+          << c.offset << "+" << c.length;
+    }
+  }
+  EXPECT_TRUE(errors.empty()) << "asking for more than the file holds is no failure of the file";
+  EXPECT_FALSE(file.HasFailed());
+
+  // A file that got shorter since it was opened: what is gone cannot be read, which is said once.
+  ASSERT_EQ(truncate(path.c_str(), 8), 0);
+  uint8_t byte[4];
+  EXPECT_TRUE(file.ReadAt(4, byte, 4));
+  EXPECT_FALSE(file.ReadAt(6, byte, 4));
+  EXPECT_FALSE(file.ReadAt(12, byte, 4));
+  EXPECT_TRUE(file.HasFailed());
+  EXPECT_EQ(errors, std::vector<std::string>{"cannot read \"Resource/pieces.bin\" in " +
+                                             scratch_.Path() +
+                                             "/: it ended before all its bytes were read"});
+}
+
+TEST_F(ReadWholeFileTest, AReaderOpensOnlyPlainFilesWithinTheirLimitAndSaysWhyNot) {
+  scratch_.WriteFile("Resource/data.bin", "xyz");
+  ASSERT_EQ(mkfifo((scratch_.Path() + "/pipe").c_str(), 0600), 0);
+  std::vector<std::string> errors;
+  CKitErrorCapture capture(errors);
+  const std::string in = " in " + scratch_.Path() + "/: ";
+  const struct {
+    const char* name;
+    uint64_t maxBytes;
+    std::string error;
+  } cases[] = {
+      {"missing.bin", UINT64_MAX, "cannot read \"missing.bin\"" + in + "No such file or directory"},
+      {"Resource", UINT64_MAX, "cannot read \"Resource\"" + in + "it is a folder"},
+      {"pipe", UINT64_MAX, "cannot read \"pipe\"" + in + "it is not a plain file"},
+      {"Resource/data.bin", 2,
+       "cannot read \"Resource/data.bin\"" + in +
+           "it holds 3 bytes, more than the 2 that any file of its kind can need"},
+  };
+  for (const auto& c : cases) {
+    errors.clear();
+    CDataFileReader file;
+    EXPECT_NE(file.Open(c.name, c.maxBytes), 0) << c.name;
+    EXPECT_EQ(errors, std::vector<std::string>{c.error}) << c.name;
+    uint8_t byte;
+    EXPECT_FALSE(file.ReadAt(0, &byte, 1)) << c.name;
+    EXPECT_EQ(file.Size(), 0u) << c.name;
+  }
+  CDataFileReader file;
+  ASSERT_EQ(file.Open("Resource/data.bin", 3), 0) << "a file of just the limit";
+  EXPECT_NE(file.Open("missing.bin"), 0);
+  EXPECT_EQ(file.Size(), 0u) << "a second open lets the first file go";
+}
+
 }  // namespace

@@ -68,10 +68,11 @@ TEST(ImageCorpus, SeedsOfOnePictureDecodeAlike) {
   };
   const Picture reference = load("ok_24bit.bmp");
   ASSERT_EQ(reference, (Picture{"wrgbw", "ym.kw", "rrwgg"}));
-  // The 16-bit seeds are left out: their colours do not survive 5 or 6 bits exactly.
-  for (const char* name : {"ok_24bit_top_down.bmp", "ok_24bit_core_header.bmp", "ok_32bit.bmp",
-                           "ok_32bit_v5_header.bmp", "ok_8bit.bmp", "ok_4bit.bmp", "ok_rle8.bmp",
-                           "ok_rle4.bmp"}) {
+  // The 16-bit and the 3-3-2 seeds are left out: their colours do not survive 4, 5 or 6 bits.
+  for (const char* name :
+       {"ok_24bit_top_down.bmp", "ok_24bit_core_header.bmp", "ok_24bit_rgb_bitfields.bmp",
+        "ok_32bit.bmp", "ok_32bit_v5_header.bmp", "ok_32bit_2101010_alpha_field.bmp",
+        "ok_8bit.bmp", "ok_4bit.bmp", "ok_rle8.bmp", "ok_rle4.bmp"}) {
     EXPECT_EQ(load(name), reference) << name;
   }
 }

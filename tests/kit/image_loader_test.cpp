@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "kit/draw/fast_plane.h"
@@ -403,6 +404,66 @@ TEST(ImageLoader, LoadsFilesByTheirNameFromTheStartDirectory) {
     EXPECT_EQ(errors, c.error.empty() ? std::vector<std::string>{}
                                       : std::vector<std::string>{c.error})
         << c.name;
+  }
+}
+
+std::vector<uint32_t> PixelsOf(const CFastPlane& plane) {
+  std::vector<uint32_t> pixels;
+  for (int32_t y = 0; y < plane.GetHeight(); ++y) {
+    for (int32_t x = 0; x < plane.GetWidth(); ++x) {
+      pixels.push_back(plane.SurfaceOf()->GetPixel(x, y));
+    }
+  }
+  return pixels;
+}
+
+// A file is read a piece at a time (64 KiB); images larger than a piece, with rows or a
+// run-length stream across the pieces' bounds, load as their bytes in memory do.
+TEST(ImageLoader, FilesReadInPiecesLoadAsTheirBytesDo) {
+  std::mt19937 random(7);
+  std::vector<uint32_t> colours(300 * 200);
+  for (uint32_t& colour : colours) colour = random() & 0xFFFFFF;
+  std::vector<uint32_t> palette(256);
+  for (uint32_t& colour : palette) colour = random() & 0xFFFFFF;
+  std::vector<uint8_t> indices(401 * 400);
+  for (uint8_t& index : indices) index = static_cast<uint8_t>(random());
+  std::vector<uint8_t> topDown = MakeBmp24(300, 200, colours);
+  PutLe32(topDown, bmp::kHeightAt, static_cast<uint32_t>(-200));
+  // Rows of single-pixel runs, 402 bytes a row: the stream crosses a piece's end mid-row.
+  std::vector<uint8_t> stream;
+  for (int row = 0; row < 300; ++row) {
+    for (int x = 0; x < 200; ++x) stream.insert(stream.end(), {1, static_cast<uint8_t>(random())});
+    stream.insert(stream.end(), {0, 0});
+  }
+  stream.insert(stream.end(), {0, 1});
+
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"24 bits", MakeBmp24(300, 200, colours)},
+      {"24 bits, top-down", topDown},
+      {"8 bits", MakeBmpIndexed(8, 401, 400, palette, indices)},
+      {"RLE8", MakeBmpRle(8, 200, 300, palette, stream)},
+  };
+  CScratchDirectory folder;
+  CStartDirectoryScope start(folder.Path() + "/");
+  for (const auto& c : cases) {
+    ASSERT_GT(c.bytes.size(), 64 * 1024u) << c.name << ": more than a piece";
+    folder.WriteFile("image.bmp", AsString(c.bytes));
+    CFastPlane fromFile;
+    CFastPlane fromBytes;
+    ASSERT_EQ(fromFile.LoadImageFile("image.bmp"), 0) << c.name;
+    ASSERT_EQ(fromBytes.LoadImageBytes(c.bytes.data(), c.bytes.size()), 0) << c.name;
+    EXPECT_EQ(PixelsOf(fromFile), PixelsOf(fromBytes)) << c.name;
+    EXPECT_EQ(fromFile.SurfaceOf()->GetTransparentColor(),
+              fromBytes.SurfaceOf()->GetTransparentColor())
+        << c.name;
+
+    // Cut short by a byte: refused either way.
+    folder.WriteFile("image.bmp", AsString(CutTo(c.bytes, c.bytes.size() - 1)));
+    EXPECT_NE(fromFile.LoadImageFile("image.bmp"), 0) << c.name << ", cut short";
+    EXPECT_FALSE(fromFile.HasImage()) << c.name << ", cut short";
   }
 }
 

@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "kit/process/instance_raise_channel.h"
 #include "kit/process/private_runtime_directory.h"
@@ -196,6 +202,43 @@ TEST(InstanceRaiseChannelTest, AStaleSocketIsReplaced) {
   EXPECT_TRUE(CInstanceRaiseChannel::SendRequest(path));
   EXPECT_TRUE(channel.TakeRequests()) << "both connections taken at once";
   EXPECT_FALSE(channel.TakeRequests());
+}
+
+TEST(InstanceRaiseChannelTest, ListensAgainAfterClosingAndTakesRequestsFromManyAtOnce) {
+  CScratchDirectory scratch;
+  const std::string path = scratch.Path() + "/again.sock";
+  CInstanceRaiseChannel channel;
+  ASSERT_TRUE(channel.Listen(path));
+  channel.Close();
+  EXPECT_FALSE(CInstanceRaiseChannel::SendRequest(path)) << "closed: nobody listens";
+  EXPECT_FALSE(channel.TakeRequests());
+
+  ASSERT_TRUE(channel.Listen(path));
+  std::atomic<int> answered{0};
+  std::vector<std::thread> senders;
+  for (int i = 0; i < 8; ++i) {
+    senders.emplace_back([&] {
+      if (CInstanceRaiseChannel::SendRequest(path)) ++answered;
+    });
+  }
+  for (std::thread& sender : senders) sender.join();
+  EXPECT_EQ(8, answered.load()) << "each request is answered once it is noted";
+  EXPECT_TRUE(channel.TakeRequests());
+  EXPECT_FALSE(channel.TakeRequests()) << "many requests, one raise";
+}
+
+TEST(InstanceRaiseChannelTest, AListenerThatNeverTakesTheConnectionIsNoAnswer) {
+  CScratchDirectory scratch;
+  const std::string path = scratch.Path() + "/deaf.sock";
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  const int deaf = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(deaf, 0);
+  ASSERT_EQ(0, bind(deaf, reinterpret_cast<const sockaddr*>(&address), sizeof address));
+  ASSERT_EQ(0, listen(deaf, 8));
+  EXPECT_FALSE(CInstanceRaiseChannel::SendRequest(path, 0)) << "connected, never taken";
+  close(deaf);
 }
 
 }  // namespace
