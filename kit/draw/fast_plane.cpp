@@ -97,7 +97,8 @@ int CFastPlane::BlitFrom(int kind, CSurfaceInfo* source, const BlitParams& param
   const KitRect& to = placement->dest;
 
   // Unscaled blits from another plane, the usual ones: listed when this plane records its
-  // drawing. A plane that records is drawn from as it is, so blits from it are drawn at once.
+  // drawing. A blit from a plane that records (the back plane) is drawn at once, from its pixels
+  // as its listed drawing leaves them.
   if (!params.DestSize && source != &surface_ && source->Recorder() == nullptr) {
     DrawEntry entry;
     entry.kind = kind == kBlitCopy ? DrawKind::Copy : DrawKind::ColorKey;
