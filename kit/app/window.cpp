@@ -45,6 +45,8 @@ PlatformWindowSpec SpecFromSettings(const WindowSettings& settings) {
   spec.captionUtf8 = WindowTextToUtf8(settings.Caption);
   spec.decorated = (settings.Style & WS_CAPTION) == WS_CAPTION;
   spec.resizable = (settings.Style & WS_THICKFRAME) != 0;
+  spec.minimisable = (settings.Style & WS_MINIMIZEBOX) != 0;
+  spec.maximisable = (settings.Style & WS_MAXIMIZEBOX) != 0;
   spec.client.width = settings.Width;
   spec.client.height = settings.Height;
   return spec;

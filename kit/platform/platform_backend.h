@@ -58,6 +58,9 @@ struct PlatformWindowSpec {
   std::string captionUtf8;
   bool resizable = false;
   bool decorated = true;
+  // The buttons a decorated window's frame offers (the close box it always offers).
+  bool minimisable = true;
+  bool maximisable = true;
   KitSize client;  // sizes below 1 are made 1: the window system has no empty windows
 };
 

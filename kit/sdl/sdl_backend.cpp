@@ -19,6 +19,7 @@
 #include "kit/sdl/cursor_box.h"
 #include "kit/sdl/sdl_pixels.h"
 #include "kit/sdl/sdl_pointer.h"
+#include "kit/sdl/sdl_window_frame.h"
 #include "kit/sdl/sdl_window_pixels.h"
 #include "kit/sdl/sdl_window_state.h"
 
@@ -84,7 +85,9 @@ class CSdlBackend final : public IPlatformBackend {
     SDL_Window* window = CreateWindowWithPixels(
         spec.captionUtf8.c_str(), AtLeastOne(spec.client.width), AtLeastOne(spec.client.height),
         flags);
-    return window != nullptr ? SDL_GetWindowID(window) : 0;
+    if (window == nullptr) return 0;
+    OfferWindowFrameControls(window, spec);
+    return SDL_GetWindowID(window);
   }
 
   void DestroyWindow(PlatformWindowId id) override {

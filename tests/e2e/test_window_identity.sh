@@ -20,6 +20,11 @@ if grep -q 'minimum size: 320 by 200' <<<"$hints" &&
   fixed=yes
 fi
 check "not resizable (minimum = maximum size)" yes "$fixed"
+# The frame offers moving, minimising and closing, with a title, a menu and a minimise box: no
+# sizing border and no maximise box (Motif hints: functions 0x2c, decorations 0x3a).
+check "frame without sizing border and maximise box" \
+  "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x2c, 0x3a, 0x0, 0x0" \
+  "$(xprop -id "$window" _MOTIF_WM_HINTS)"
 kill -TERM "$MEKURI_PID"
 wait_for_exit "$MEKURI_PID"
 check "first program ends" 0 "$EXIT_STATUS"

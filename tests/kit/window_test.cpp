@@ -57,6 +57,33 @@ TEST_F(WindowTest, ThickFrameMapsToResizable) {
   EXPECT_TRUE(platform.LastWindow()->spec.resizable);
 }
 
+// The style's bits become what the window system's frame offers.
+TEST_F(WindowTest, TheStyleSaysWhichFrameAndButtonsTheWindowHas) {
+  struct Case {
+    uint32_t style;
+    bool decorated, resizable, minimisable, maximisable;
+  };
+  const Case cases[] = {
+      {0x00CA0000, true, false, true, false},  // title bar, close and minimise box
+      {WS_OVERLAPPEDWINDOW, true, true, true, true},
+      {WS_CAPTION, true, false, false, false},
+      {WS_CAPTION | WS_MAXIMIZEBOX, true, false, false, true},
+      {0, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    WindowSettings settings = HiddenSettings("Styled");
+    settings.Style = c.style;
+    CWindow window;
+    ASSERT_EQ(0, window.Create(settings, nullptr));
+    const PlatformWindowSpec& spec = platform.LastWindow()->spec;
+    SCOPED_TRACE(testing::Message() << "style 0x" << std::hex << c.style);
+    EXPECT_EQ(c.decorated, spec.decorated);
+    EXPECT_EQ(c.resizable, spec.resizable);
+    EXPECT_EQ(c.minimisable, spec.minimisable);
+    EXPECT_EQ(c.maximisable, spec.maximisable);
+  }
+}
+
 TEST_F(WindowTest, APositiveSizeIsGivenCentredAndShown) {
   WindowSettings settings = HiddenSettings("Sized");
   settings.Width = 200;
