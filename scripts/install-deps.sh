@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libcairo2-dev libx11-dev libxtst-dev libxdamage-dev
+  libsdl2-dev libcairo2-dev libx11-dev libxi-dev libxtst-dev libxdamage-dev
   libgtest-dev libbenchmark-dev strace
   clang libclang-rt-14-dev
   xvfb xdotool x11-apps x11-utils imagemagick openbox

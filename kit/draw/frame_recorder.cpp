@@ -1,8 +1,6 @@
 // Game kit: the memory of what the display's back plane drew (see frame_recorder.h).
 #include "kit/draw/frame_recorder.h"
 
-#include <utility>
-
 #include "kit/draw/draw_list_diff.h"
 #include "kit/draw/plane_rects.h"
 #include "kit/draw/surface_info.h"
@@ -36,8 +34,7 @@ void CFrameRecorder::Flush() {
   if (listed_.empty()) return;
   DrawListed(Whole());
   ReleaseSources();
-  drawn_ = std::move(listed_);
-  listed_.clear();
+  KeepListedAsDrawn();
   wholeChanged_ = true;
   target_.DrawnByRecorder();
 }
@@ -72,8 +69,7 @@ void CFrameRecorder::EndFrame(CDamageRegion& changed) {
   if (listed_.empty()) return;  // nothing was drawn since: the pixels are as they were
   for (const KitRect& rect : changed.Rects()) DrawListed(rect);
   ReleaseSources();
-  drawn_ = std::move(listed_);
-  listed_.clear();
+  KeepListedAsDrawn();
   if (!changed.IsEmpty()) target_.DrawnByRecorder();
 }
 
@@ -93,6 +89,12 @@ void CFrameRecorder::DrawListed(const KitRect& clip) {
     if (entry.kind == DrawKind::ColorKey && views == nullptr) views = target_.DrawingViews();
     DrawEntryOnto(entry, pixels, views, clip);
   }
+}
+
+void CFrameRecorder::KeepListedAsDrawn() {
+  // A swap, not a move: the next frame lists into the old list's memory, with no allocation.
+  drawn_.swap(listed_);
+  listed_.clear();
 }
 
 void CFrameRecorder::ReleaseSources() {

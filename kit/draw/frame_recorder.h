@@ -52,6 +52,7 @@ class CFrameRecorder {
 
  private:
   void DrawListed(const KitRect& clip);
+  void KeepListedAsDrawn();
   void ReleaseSources();
   KitRect Whole() const;
 

@@ -73,6 +73,7 @@ class CSdlBackend final : public IPlatformBackend {
     std::lock_guard<std::mutex> hold(lock_);
     if (videoStarts_ == 0) return;
     if (--videoStarts_ == 0) {
+      pointer_.Stop();
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       SDL_Quit();
     }
@@ -99,6 +100,7 @@ class CSdlBackend final : public IPlatformBackend {
     if (window == nullptr) return;
     SDL_SetWindowMouseRect(window, nullptr);
     SDL_DestroyWindow(window);
+    pointer_.Forget();
   }
 
   void SetWindowIcon(PlatformWindowId id, const uint8_t* bmpBytes, size_t size) override {
@@ -164,7 +166,7 @@ class CSdlBackend final : public IPlatformBackend {
 
   bool GetPointerInClient(PlatformWindowId id, KitPoint& point) override {
     SDL_Window* window = SDL_GetWindowFromID(id);
-    return window != nullptr && ReadHeldPointer(window, point);
+    return window != nullptr && pointer_.Read(window, point);
   }
 
   bool PollEvent(PlatformEvent& event) override {
@@ -258,7 +260,7 @@ class CSdlBackend final : public IPlatformBackend {
       return;
     }
     const KitBox box = ScreenBoxToClientBox(*screenBox, GetClientOrigin(id));
-    SetWindowCursorBox(window, &box);
+    if (SetWindowCursorBox(window, &box)) pointer_.Forget();
   }
 
   void SetSystemCursorVisible(bool visible) override {
@@ -319,7 +321,7 @@ class CSdlBackend final : public IPlatformBackend {
   // SDL on X11 confines only a window that has the input focus, and a box set a moment before
   // the focus arrived can stay unapplied: set the window's box again once it has the focus, and
   // bring the pointer into it, wherever it was meanwhile.
-  static void ReconfineCursor(SDL_Window* window) {
+  void ReconfineCursor(SDL_Window* window) {
     if (window == nullptr) return;
     const SDL_Rect* box = SDL_GetWindowMouseRect(window);
     if (box == nullptr) return;
@@ -327,6 +329,7 @@ class CSdlBackend final : public IPlatformBackend {
     SDL_SetWindowMouseRect(window, &copy);
     KitPoint pointer;
     ReadHeldPointer(window, pointer);
+    pointer_.Forget();
   }
 
   bool Translate(const SDL_Event& raw, PlatformEvent& event) {
@@ -401,6 +404,7 @@ class CSdlBackend final : public IPlatformBackend {
   std::mutex lentLock_;
   std::map<PlatformWindowId, const uint8_t*> lentBuffers_;
   std::atomic<uint32_t> escapePresses_{0};  // wraps
+  CHeldPointerReader pointer_;
   int videoStarts_ = 0;
   bool windowClassSet_ = false;
   bool cursorVisible_ = true;

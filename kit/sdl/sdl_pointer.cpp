@@ -3,10 +3,14 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/extensions/XInput2.h>
 
 #include "kit/base/wrap_int32.h"
 
 namespace {
+
+// Reads between two asks at most, where no event says the pointer moved.
+constexpr int kReadsWithoutAsk = 15;
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
@@ -67,15 +71,117 @@ bool ReadHeldPointer(SDL_Window* window, KitPoint& point) {
   return true;
 }
 
-void SetWindowCursorBox(SDL_Window* window, const KitBox* box) {
+bool SetWindowCursorBox(SDL_Window* window, const KitBox* box) {
   if (box == nullptr) {
     SDL_SetWindowMouseRect(window, nullptr);
-    return;
+    return true;
   }
   const SDL_Rect rect{box->x, box->y, box->width, box->height};
   const SDL_Rect* inForce = SDL_GetWindowMouseRect(window);
-  if (inForce != nullptr && SameRect(*inForce, rect)) return;
+  if (inForce != nullptr && SameRect(*inForce, rect)) return false;
   SDL_SetWindowMouseRect(window, &rect);
   KitPoint pointer;
   ReadHeldPointer(window, pointer);
+  return true;
+}
+
+CHeldPointerReader::~CHeldPointerReader() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) Stop();
+}
+
+bool CHeldPointerReader::Read(SDL_Window* window, KitPoint& point) {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (!watchTried_) {
+    watchTried_ = true;
+    Watch(window);
+  }
+  Answer& last = answers_[SDL_GetWindowID(window)];
+  if (!MayHaveMoved(window, last)) {
+    ++last.readsSinceAsk;
+    if (last.found) point = last.point;
+    return last.found;
+  }
+  // Taken before the ask: an event that comes with the answer is counted at the next pump, and
+  // the read after it asks again.
+  last.eventsAtAsk = xEvents_.load();
+  last.found = ReadHeldPointer(window, point);
+  last.point = point;
+  last.known = true;
+  last.readsSinceAsk = 0;
+  return last.found;
+}
+
+void CHeldPointerReader::Forget() {
+  std::lock_guard<std::mutex> hold(lock_);
+  answers_.clear();
+}
+
+void CHeldPointerReader::Stop() {
+  std::lock_guard<std::mutex> hold(lock_);
+  answers_.clear();
+  watchTried_ = false;
+  if (!watching_) return;
+  watching_ = false;
+  SDL_EventFilter filter = nullptr;
+  void* owner = nullptr;
+  if (SDL_GetEventFilter(&filter, &owner) == SDL_TRUE && filter == &CountXEvent && owner == this) {
+    SDL_SetEventFilter(nullptr, nullptr);
+  }
+  SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+}
+
+// SDL hands each X event it takes to the filter as a window-system event, if asked to; they are
+// counted and dropped, the program has no use for them.
+int CHeldPointerReader::CountXEvent(void* reader, SDL_Event* event) {
+  if (event->type != SDL_SYSWMEVENT) return 1;
+  static_cast<CHeldPointerReader*>(reader)->xEvents_.fetch_add(1);
+  return 0;
+}
+
+void CHeldPointerReader::Watch(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  // Another filter is somebody's else: then every read asks.
+  SDL_EventFilter filter = nullptr;
+  void* owner = nullptr;
+  if (SDL_GetEventFilter(&filter, &owner) == SDL_TRUE) return;
+  // Raw motion comes only where SDL's connection has chosen it on the root window, which SDL
+  // built with XInput 2 does at video start. Asked once; without it every read asks.
+  Display* display = info.info.x11.display;
+  int opcode = 0;
+  int firstEvent = 0;
+  int firstError = 0;
+  if (XQueryExtension(display, "XInputExtension", &opcode, &firstEvent, &firstError) == False) {
+    return;
+  }
+  int count = 0;
+  XIEventMask* masks = XIGetSelectedEvents(display, DefaultRootWindow(display), &count);
+  bool rawMotion = false;
+  for (int i = 0; masks != nullptr && i < count; ++i) {
+    const XIEventMask& mask = masks[i];
+    const bool allPointers =
+        mask.deviceid == XIAllMasterDevices || mask.deviceid == XIAllDevices;
+    if (allPointers && mask.mask_len > (XI_RawMotion >> 3) && XIMaskIsSet(mask.mask, XI_RawMotion)) {
+      rawMotion = true;
+    }
+  }
+  if (masks != nullptr) XFree(masks);
+  if (!rawMotion) return;
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  SDL_SetEventFilter(&CountXEvent, this);
+  watching_ = true;
+}
+
+bool CHeldPointerReader::MayHaveMoved(SDL_Window* window, const Answer& last) {
+  if (!watching_ || !last.known || last.readsSinceAsk >= kReadsWithoutAsk) return true;
+  if (xEvents_.load() != last.eventsAtAsk) return true;
+  // Events that came during the frame's wait are not yet taken by SDL: read them in (no round
+  // trip), and ask if there are any.
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+    return true;
+  }
+  return XEventsQueued(info.info.x11.display, QueuedAfterReading) > 0;
 }

@@ -9,10 +9,16 @@
 // reads the pointer.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+
 #include "kit/base/kit_geometry.h"
 #include "kit/sdl/cursor_box.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 // Where the pointer is now, relative to the top-left pixel of the window's client area: on X11
 // asked of the X server at the call, so never older than the call. First, when the window's box
@@ -23,5 +29,46 @@ bool ReadHeldPointer(SDL_Window* window, KitPoint& point);
 // Sets the window's cursor box (client pixels) and brings the pointer into it; nullptr frees it.
 // The box in force already is not set again, nor the pointer read: SDL remakes the barriers at
 // every set, and a move in between goes through. A pointer that has got out of the box meanwhile
-// comes back when it is next read.
-void SetWindowCursorBox(SDL_Window* window, const KitBox* box);
+// comes back when it is next read. True when the box was set anew.
+bool SetWindowCursorBox(SDL_Window* window, const KitBox* box);
+
+// Reads the held pointer as ReadHeldPointer does, but on X11 asks the X server again only when
+// the answer can have changed. Asking costs a round trip to the server, most of what an idle
+// frame costs. Every move of the pointer reaches SDL as an X event: a raw motion (which SDL's
+// connection takes anywhere on the screen), a motion or crossing on the window; so does every
+// move of the window. While none has come since the last ask, neither the pointer nor the
+// window has moved and that answer holds. Warps by other programs make no raw motion; one from
+// outside the window to outside it is found at the next ask, within sixteen reads.
+// Off X11, or where SDL's connection takes no raw motion, every read asks.
+class CHeldPointerReader {
+ public:
+  CHeldPointerReader() = default;
+  ~CHeldPointerReader();
+  CHeldPointerReader(const CHeldPointerReader&) = delete;
+  CHeldPointerReader& operator=(const CHeldPointerReader&) = delete;
+
+  bool Read(SDL_Window* window, KitPoint& point);
+  // The kit has set a box or moved the pointer itself: the next read of any window asks.
+  void Forget();
+  // Ends the watch on SDL's events; call while video is still running, before it stops.
+  void Stop();
+
+ private:
+  struct Answer {
+    bool known = false;
+    bool found = false;
+    KitPoint point;
+    uint32_t eventsAtAsk = 0;
+    int readsSinceAsk = 0;
+  };
+
+  static int CountXEvent(void* reader, SDL_Event* event);
+  void Watch(SDL_Window* window);
+  bool MayHaveMoved(SDL_Window* window, const Answer& last);
+
+  std::mutex lock_;
+  std::map<uint32_t, Answer> answers_;  // by SDL window ID
+  std::atomic<uint32_t> xEvents_{0};   // wraps
+  bool watchTried_ = false;
+  bool watching_ = false;
+};

@@ -12,10 +12,14 @@
 //                                   of its frame, where a window manager has framed it
 //   x_probe drawn WINDOW SECONDS    prints "watching" once it watches, then waits for anything
 //                                   drawn into the window; exit 0 ("drawn") or 1 ("not drawn")
+//   x_probe move X Y                moves the pointer to screen pixel (X, Y) as a pointing
+//                                   device does (XTest), which the X server reports as raw
+//                                   motion; xdotool's mousemove warps, which it does not
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
+#include <X11/extensions/XTest.h>
 #include <sys/select.h>
 #include <unistd.h>
 
@@ -210,13 +214,24 @@ int Drawn(Display* display, Window window, int seconds) {
   return 1;
 }
 
+int Move(Display* display, int x, int y) {
+  int eventBase = 0;
+  int errorBase = 0;
+  int major = 0;
+  int minor = 0;
+  if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) return 2;
+  XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+  XSync(display, False);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: x_probe close|cursor-hidden|property-hex|cover|windows-above|"
-                 "outer-corner|drawn\n");
+                 "outer-corner|drawn|move\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -241,6 +256,8 @@ int main(int argc, char** argv) {
     result = OuterCorner(display, ParseWindow(argv[2]));
   } else if (command == "drawn" && argc == 4) {
     result = Drawn(display, ParseWindow(argv[2]), std::atoi(argv[3]));
+  } else if (command == "move" && argc == 4) {
+    result = Move(display, std::atoi(argv[2]), std::atoi(argv[3]));
   }
   XCloseDisplay(display);
   return result;
