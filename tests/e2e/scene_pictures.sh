@@ -211,6 +211,21 @@ hand_at() {
   if [ "${dx#-}" -le 10 ] && [ "${dy#-}" -le 10 ]; then echo 1; else echo 0; fi
 }
 
+# start_showing_first_picture NAME [FOLDER]: starts the program in FOLDER (the scene folder unless
+# given), waits until its window is shown (sets `window` and the client area) and checks NAME: the
+# whole first picture is the demo's, the open hand at the pointer, which has not moved since the
+# start. No blink comes in the first five seconds, so the eyes are compared too.
+start_showing_first_picture() {
+  start_mekuri "${2:-$FOLDER}"
+  window=$(wait_for_window "$MEKURI_PID")
+  wait_for_viewable "$window"
+  client_area "$window"
+  local px py
+  read -r px py < <(client_pointer)
+  expected_picture "$WORK/first.miff" 0 0 "$px" "$py"
+  check "$1" 0 "$(wait_for_picture "$WORK/first.miff" whole)"
+}
+
 # press_on_corner X Y: puts the pointer at client pixel (X, Y) in the grab square, waits until
 # the program shows the hand over the corner there (so that it has seen the pointer there), and
 # presses the left button. The drag starts at the program's next frame; until then the pointer

@@ -8,13 +8,7 @@ start_xvfb
 
 # The first picture of the demo, from a folder of the usual names.
 scene_folder plain
-start_mekuri "$FOLDER"
-window=$(wait_for_window "$MEKURI_PID")
-wait_for_viewable "$window"
-client_area "$window"
-read -r px py < <(client_pointer)
-expected_picture "$WORK/first.miff" 0 0 "$px" "$py"
-check "the demo's first picture" 0 "$(wait_for_picture "$WORK/first.miff" whole)"
+start_showing_first_picture "the demo's first picture"
 kill -TERM "$MEKURI_PID"
 wait_for_exit "$MEKURI_PID"
 

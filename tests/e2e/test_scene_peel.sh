@@ -6,17 +6,7 @@ source "$(dirname "$0")/scene_pictures.sh"
 start_xvfb
 scene_folder peel
 prepare_rows
-start_mekuri "$FOLDER"
-window=$(wait_for_window "$MEKURI_PID")
-wait_for_viewable "$window"
-client_area "$window"
-
-# The pointer has not moved since the start: the open hand is where it is. No blink comes in the
-# first five seconds, so the whole picture is compared, eyes included.
-read -r px py < <(client_pointer)
-expected_picture "$WORK/first.miff" 0 0 "$px" "$py"
-check "first picture: base, Lc image, sheet frame 1, open hand at the pointer" 0 \
-  "$(wait_for_picture "$WORK/first.miff" whole)"
+start_showing_first_picture "first picture: base, Lc image, sheet frame 1, open hand at the pointer"
 
 gx=$(corner_x 1)
 gy=$(corner_y 1)

@@ -44,13 +44,7 @@ check "no config.ini: the file and the folder are named" \
 # the first picture is drawn. The same for a rate above 65536000.
 for fps in -1 70000000; do
   sed -i "s|^#FPS .*|#FPS $fps\r|" "$FOLDER/Resource/config.ini"
-  start_mekuri "$FOLDER"
-  window=$(wait_for_window "$MEKURI_PID")
-  wait_for_viewable "$window"
-  client_area "$window"
-  read -r px py < <(client_pointer)
-  expected_picture "$WORK/first.miff" 0 0 "$px" "$py"
-  check "FPS $fps: the first picture is drawn" 0 "$(wait_for_picture "$WORK/first.miff" whole)"
+  start_showing_first_picture "FPS $fps: the first picture is drawn"
   kill -TERM "$MEKURI_PID"
   wait_for_exit "$MEKURI_PID"
   check "FPS $fps: ends" 0 "$EXIT_STATUS"
