@@ -142,7 +142,7 @@ void CHeldPointerReader::Watch(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
-  // Another filter is somebody's else: then every read asks.
+  // A filter set already is somebody else's: then every read asks.
   SDL_EventFilter filter = nullptr;
   void* owner = nullptr;
   if (SDL_GetEventFilter(&filter, &owner) == SDL_TRUE) return;
@@ -160,11 +160,9 @@ void CHeldPointerReader::Watch(SDL_Window* window) {
   bool rawMotion = false;
   for (int i = 0; masks != nullptr && i < count; ++i) {
     const XIEventMask& mask = masks[i];
-    const bool allPointers =
-        mask.deviceid == XIAllMasterDevices || mask.deviceid == XIAllDevices;
-    if (allPointers && mask.mask_len > (XI_RawMotion >> 3) && XIMaskIsSet(mask.mask, XI_RawMotion)) {
-      rawMotion = true;
-    }
+    const bool allPointers = mask.deviceid == XIAllMasterDevices || mask.deviceid == XIAllDevices;
+    const bool longEnough = mask.mask_len > (XI_RawMotion >> 3);
+    if (allPointers && longEnough && XIMaskIsSet(mask.mask, XI_RawMotion)) rawMotion = true;
   }
   if (masks != nullptr) XFree(masks);
   if (!rawMotion) return;
