@@ -2,10 +2,10 @@
 #include "kit/sdl/sdl_window_frame.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include "kit/platform/platform_backend.h"
+#include "kit/sdl/sdl_x11.h"
 
 namespace {
 
@@ -30,9 +30,8 @@ constexpr unsigned long kDecorationMaximise = 1UL << 6;
 
 void OfferWindowFrameControls(SDL_Window* window, const PlatformWindowSpec& spec) {
   if (window == nullptr || !spec.decorated) return;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  X11Window x11;
+  if (!FindX11Window(window, x11)) return;
 
   unsigned long functions = kFunctionMove | kFunctionClose;
   unsigned long decorations = kDecorationBorder | kDecorationTitle | kDecorationMenu;
@@ -51,8 +50,8 @@ void OfferWindowFrameControls(SDL_Window* window, const PlatformWindowSpec& spec
   // Format-32 properties travel as longs in Xlib's interface.
   const unsigned long hints[5] = {kHintsFunctions | kHintsDecorations, functions, decorations,
                                   0, 0};
-  Display* display = info.info.x11.display;
+  Display* display = x11.display;
   const Atom property = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-  XChangeProperty(display, info.info.x11.window, property, property, 32, PropModeReplace,
+  XChangeProperty(display, x11.window, property, property, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(hints), 5);
 }

@@ -3,7 +3,6 @@
 #include "kit/sdl/sdl_window_pixels.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <tuple>
 
 #include "kit/base/error_sink.h"
+#include "kit/sdl/sdl_x11.h"
 
 namespace {
 
@@ -37,12 +37,9 @@ bool HasPixels(SDL_Window* window) { return SDL_GetWindowSurface(window) != null
 // The TrueColor and DirectColor visuals of the window's X screen; none off X11.
 std::vector<WindowVisual> ScreenVisuals(SDL_Window* window, int& defaultDepth) {
   std::vector<WindowVisual> visuals;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
-    return visuals;
-  }
-  Display* display = info.info.x11.display;
+  X11Window x11;
+  if (!FindX11Window(window, x11)) return visuals;
+  Display* display = x11.display;
   XVisualInfo wanted;
   std::memset(&wanted, 0, sizeof wanted);
   wanted.screen = DefaultScreen(display);

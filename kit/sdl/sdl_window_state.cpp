@@ -2,14 +2,14 @@
 #include "kit/sdl/sdl_window_state.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
+
+#include "kit/sdl/sdl_x11.h"
 
 void CatchUpWithWindowSystem(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+  X11Window x11;
+  if (FindX11Window(window, x11)) {
     // The server answers only after every event it made before: they are then on their way.
-    XSync(info.info.x11.display, False);
+    XSync(x11.display, False);
   }
   SDL_PumpEvents();
 }
