@@ -186,8 +186,10 @@ class CSdlBackend final : public IPlatformBackend {
     // Each part as far as it lies in both the pixels and the window's buffer.
     const int64_t width = std::min(pixels.Width(), target->w);
     const int64_t height = std::min(pixels.Height(), target->h);
-    std::vector<SDL_Rect> rects;
-    rects.reserve(count);
+    // Kept from present to present, so that a frame allocates nothing; each window presents on
+    // its own thread.
+    thread_local std::vector<SDL_Rect> rects;
+    rects.clear();
     for (size_t i = 0; i < count; ++i) {
       const KitRect& part = parts[i];
       const int64_t left = std::max<int64_t>(part.left, 0);
@@ -260,7 +262,7 @@ class CSdlBackend final : public IPlatformBackend {
       return;
     }
     const KitBox box = ScreenBoxToClientBox(*screenBox, GetClientOrigin(id));
-    if (SetWindowCursorBox(window, &box)) pointer_.Forget();
+    if (SetWindowCursorBox(window, &box)) pointer_.AskAnew(window);
   }
 
   void SetSystemCursorVisible(bool visible) override {
@@ -327,9 +329,7 @@ class CSdlBackend final : public IPlatformBackend {
     if (box == nullptr) return;
     const SDL_Rect copy = *box;
     SDL_SetWindowMouseRect(window, &copy);
-    KitPoint pointer;
-    ReadHeldPointer(window, pointer);
-    pointer_.Forget();
+    pointer_.AskAnew(window);
   }
 
   bool Translate(const SDL_Event& raw, PlatformEvent& event) {

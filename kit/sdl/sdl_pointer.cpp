@@ -2,27 +2,24 @@
 #include "kit/sdl/sdl_pointer.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/extensions/XInput2.h>
 
+#include <vector>
+
 #include "kit/base/wrap_int32.h"
+#include "kit/sdl/sdl_x11.h"
 
 namespace {
 
 // Reads between two asks at most, where no event says the pointer moved.
 constexpr int kReadsWithoutAsk = 15;
 
-bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
-  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
 // Where the pointer is, relative to the client area. SDL's own idea of it comes from events that
 // the last pump took, and its global position is cached until SDL sees a raw motion event, so on
 // X11 the server is asked; elsewhere SDL's global position stands in.
 bool ReadPointer(SDL_Window* window, KitPoint& point) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+  X11Window x11;
+  if (FindX11Window(window, x11)) {
     Window root = 0;
     Window child = 0;
     int rootX = 0;
@@ -31,8 +28,8 @@ bool ReadPointer(SDL_Window* window, KitPoint& point) {
     int y = 0;
     unsigned int buttons = 0;
     // False when the pointer is on another screen of the display.
-    if (XQueryPointer(info.info.x11.display, info.info.x11.window, &root, &child, &rootX, &rootY,
-                      &x, &y, &buttons) == False) {
+    if (XQueryPointer(x11.display, x11.window, &root, &child, &rootX, &rootY, &x, &y,
+                      &buttons) == False) {
       return false;
     }
     point = KitPoint{x, y};
@@ -47,8 +44,7 @@ bool ReadPointer(SDL_Window* window, KitPoint& point) {
   return true;
 }
 
-}  // namespace
-
+// Where the pointer is now, first brought into the window's box where one is in force.
 bool ReadHeldPointer(SDL_Window* window, KitPoint& point) {
   if (!ReadPointer(window, point)) return false;
   // SDL holds the pointer only in the box of a window that has the input focus.
@@ -71,6 +67,8 @@ bool ReadHeldPointer(SDL_Window* window, KitPoint& point) {
   return true;
 }
 
+}  // namespace
+
 bool SetWindowCursorBox(SDL_Window* window, const KitBox* box) {
   if (box == nullptr) {
     SDL_SetWindowMouseRect(window, nullptr);
@@ -78,10 +76,8 @@ bool SetWindowCursorBox(SDL_Window* window, const KitBox* box) {
   }
   const SDL_Rect rect{box->x, box->y, box->width, box->height};
   const SDL_Rect* inForce = SDL_GetWindowMouseRect(window);
-  if (inForce != nullptr && SameRect(*inForce, rect)) return false;
+  if (inForce != nullptr && SDL_RectEquals(inForce, &rect) == SDL_TRUE) return false;
   SDL_SetWindowMouseRect(window, &rect);
-  KitPoint pointer;
-  ReadHeldPointer(window, pointer);
   return true;
 }
 
@@ -96,19 +92,29 @@ bool CHeldPointerReader::Read(SDL_Window* window, KitPoint& point) {
     Watch(window);
   }
   Answer& last = answers_[SDL_GetWindowID(window)];
-  if (!MayHaveMoved(window, last)) {
+  if (!MayHaveMoved(last)) {
     ++last.readsSinceAsk;
     if (last.found) point = last.point;
     return last.found;
   }
-  // Taken before the ask: an event that comes with the answer is counted at the next pump, and
-  // the read after it asks again.
-  last.eventsAtAsk = xEvents_.load();
-  last.found = ReadHeldPointer(window, point);
-  last.point = point;
-  last.known = true;
-  last.readsSinceAsk = 0;
-  return last.found;
+  return Ask(window, last, point);
+}
+
+void CHeldPointerReader::AskAnew(SDL_Window* window) {
+  std::lock_guard<std::mutex> hold(lock_);
+  KitPoint point;
+  Ask(window, answers_[SDL_GetWindowID(window)], point);
+}
+
+bool CHeldPointerReader::Ask(SDL_Window* window, Answer& answer, KitPoint& point) {
+  // Taken before the ask: an event that comes with the answer (a warp into the box among them)
+  // is counted at the next pump, and the read after it asks again.
+  answer.eventsAtAsk = xEvents_.load();
+  answer.found = ReadHeldPointer(window, point);
+  answer.point = point;
+  answer.known = true;
+  answer.readsSinceAsk = 0;
+  return answer.found;
 }
 
 void CHeldPointerReader::Forget() {
@@ -120,8 +126,8 @@ void CHeldPointerReader::Stop() {
   std::lock_guard<std::mutex> hold(lock_);
   answers_.clear();
   watchTried_ = false;
-  if (!watching_) return;
-  watching_ = false;
+  if (watched_ == nullptr) return;
+  watched_ = nullptr;
   SDL_EventFilter filter = nullptr;
   void* owner = nullptr;
   if (SDL_GetEventFilter(&filter, &owner) == SDL_TRUE && filter == &CountXEvent && owner == this) {
@@ -139,16 +145,15 @@ int CHeldPointerReader::CountXEvent(void* reader, SDL_Event* event) {
 }
 
 void CHeldPointerReader::Watch(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  X11Window x11;
+  if (!FindX11Window(window, x11)) return;
   // A filter set already is somebody else's: then every read asks.
   SDL_EventFilter filter = nullptr;
   void* owner = nullptr;
   if (SDL_GetEventFilter(&filter, &owner) == SDL_TRUE) return;
   // Raw motion comes only where SDL's connection has chosen it on the root window, which SDL
   // built with XInput 2 does at video start. Asked once; without it every read asks.
-  Display* display = info.info.x11.display;
+  Display* display = x11.display;
   int opcode = 0;
   int firstEvent = 0;
   int firstError = 0;
@@ -166,20 +171,24 @@ void CHeldPointerReader::Watch(SDL_Window* window) {
   }
   if (masks != nullptr) XFree(masks);
   if (!rawMotion) return;
-  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  // Setting a filter drops every event queued: they are taken out first and put back after
+  // (putting them back passes no filter).
+  const int pending = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  std::vector<SDL_Event> queued(static_cast<size_t>(pending > 0 ? pending : 0));
+  const int taken = SDL_PeepEvents(queued.data(), static_cast<int>(queued.size()), SDL_GETEVENT,
+                                   SDL_FIRSTEVENT, SDL_LASTEVENT);
   SDL_SetEventFilter(&CountXEvent, this);
-  watching_ = true;
+  if (taken > 0) SDL_PeepEvents(queued.data(), taken, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  // Events before this were not counted: no answer taken before may stand.
+  answers_.clear();
+  watched_ = display;
 }
 
-bool CHeldPointerReader::MayHaveMoved(SDL_Window* window, const Answer& last) {
-  if (!watching_ || !last.known || last.readsSinceAsk >= kReadsWithoutAsk) return true;
+bool CHeldPointerReader::MayHaveMoved(const Answer& last) {
+  if (watched_ == nullptr || !last.known || last.readsSinceAsk >= kReadsWithoutAsk) return true;
   if (xEvents_.load() != last.eventsAtAsk) return true;
   // Events that came during the frame's wait are not yet taken by SDL: read them in (no round
   // trip), and ask if there are any.
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
-    return true;
-  }
-  return XEventsQueued(info.info.x11.display, QueuedAfterReading) > 0;
+  return XEventsQueued(watched_, QueuedAfterReading) > 0;
 }

@@ -14,32 +14,30 @@
 #include <map>
 #include <mutex>
 
+#include <X11/Xlib.h>
+
 #include "kit/base/kit_geometry.h"
 #include "kit/sdl/cursor_box.h"
 
 struct SDL_Window;
 union SDL_Event;
 
-// Where the pointer is now, relative to the top-left pixel of the window's client area: on X11
-// asked of the X server at the call, so never older than the call. First, when the window's box
-// is in force and the pointer lies outside it, the pointer is brought to the nearest pixel
-// inside, and that is where it is. False when SDL cannot tell.
-bool ReadHeldPointer(SDL_Window* window, KitPoint& point);
-
-// Sets the window's cursor box (client pixels) and brings the pointer into it; nullptr frees it.
-// The box in force already is not set again, nor the pointer read: SDL remakes the barriers at
-// every set, and a move in between goes through. A pointer that has got out of the box meanwhile
-// comes back when it is next read. True when the box was set anew.
+// Sets the window's cursor box (client pixels); nullptr frees it. The box in force already is not
+// set again: SDL remakes the barriers at every set, and a move in between goes through. True when
+// the box was set anew; the caller then brings the pointer into it (CHeldPointerReader::AskAnew).
 bool SetWindowCursorBox(SDL_Window* window, const KitBox* box);
 
-// Reads the held pointer as ReadHeldPointer does, but on X11 asks the X server again only when
-// the answer can have changed. Asking costs a round trip to the server, most of what an idle
-// frame costs. Every move of the pointer reaches SDL as an X event: a raw motion (which SDL's
-// connection takes anywhere on the screen), a motion or crossing on the window; so does every
-// move of the window. While none has come since the last ask, neither the pointer nor the
-// window has moved and that answer holds. Warps by other programs make no raw motion; one from
-// outside the window to outside it is found at the next ask, within sixteen reads.
-// Off X11, or where SDL's connection takes no raw motion, every read asks.
+// Where the pointer is, relative to the top-left pixel of the window's client area. An ask (on
+// X11 of the X server, so never older than the ask) first brings a pointer that lies outside the
+// window's box in force to the nearest pixel inside, and that is where it is; false when SDL
+// cannot tell. On X11 the server is asked again only when the answer can have changed: asking
+// costs a round trip to the server, most of what an idle frame costs. Every move of the pointer
+// reaches SDL as an X event: a raw motion (which SDL's connection takes anywhere on the screen),
+// a motion or crossing on the window; so does every move of the window. While none has come
+// since the last ask, neither the pointer nor the window has moved and that answer holds. Warps
+// by other programs make no raw motion; one from outside the window to outside it is found at
+// the next ask, within sixteen reads. Off X11, or where SDL's connection takes no raw motion,
+// every read asks.
 class CHeldPointerReader {
  public:
   CHeldPointerReader() = default;
@@ -48,7 +46,10 @@ class CHeldPointerReader {
   CHeldPointerReader& operator=(const CHeldPointerReader&) = delete;
 
   bool Read(SDL_Window* window, KitPoint& point);
-  // The kit has set a box or moved the pointer itself: the next read of any window asks.
+  // A box has been set or applied anew: asks now, which brings the pointer into the box, and
+  // keeps the answer for the window's next read.
+  void AskAnew(SDL_Window* window);
+  // The window is gone: its answer, and every other, is forgotten.
   void Forget();
   // Ends the watch on SDL's events; call while video is still running, before it stops.
   void Stop();
@@ -63,12 +64,13 @@ class CHeldPointerReader {
   };
 
   static int CountXEvent(void* reader, SDL_Event* event);
+  bool Ask(SDL_Window* window, Answer& answer, KitPoint& point);
   void Watch(SDL_Window* window);
-  bool MayHaveMoved(SDL_Window* window, const Answer& last);
+  bool MayHaveMoved(const Answer& last);
 
   std::mutex lock_;
   std::map<uint32_t, Answer> answers_;  // by SDL window ID
   std::atomic<uint32_t> xEvents_{0};   // wraps
   bool watchTried_ = false;
-  bool watching_ = false;
+  Display* watched_ = nullptr;  // SDL's X connection, while its events are counted
 };
