@@ -103,16 +103,22 @@ void CInstanceRaiseChannel::Watch() {
       return;  // cannot wait any more: no requests from here on
     }
     if (waits[1].revents != 0) return;
-    if (waits[0].revents != 0) TakeConnections();
+    if (waits[0].revents != 0 && !TakeConnections()) {
+      // A connection that cannot be taken (no descriptor or memory to spare) stays waiting, and
+      // the socket would wake the watcher at once, again and again: it waits on the wake pipe
+      // alone for a while before it tries again.
+      pollfd stop{wakeRead_, POLLIN, 0};
+      if (poll(&stop, 1, kRetryAfterFailureMs) > 0) return;
+    }
   }
 }
 
-void CInstanceRaiseChannel::TakeConnections() {
+bool CInstanceRaiseChannel::TakeConnections() {
   for (;;) {
     const int peer = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (peer < 0) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
-      return;  // nothing waiting (EAGAIN) or a failure: wait for the next connection
+      return errno == EAGAIN || errno == EWOULDBLOCK;  // nothing more waiting, or a failure
     }
     if (PeerIsThisUser(peer)) requested_.store(true);
     close(peer);  // tells the requester that the request is noted

@@ -37,7 +37,10 @@ class CInstanceRaiseChannel {
  private:
   // The thread's loop: takes connections until the wake pipe is written.
   void Watch();
-  void TakeConnections();
+  // Takes every waiting connection; false when one could not be taken.
+  bool TakeConnections();
+
+  static constexpr int kRetryAfterFailureMs = 100;
 
   int fd_ = -1;
   int wakeRead_ = -1;
