@@ -2,9 +2,9 @@
 #include "bench/x_session.h"
 
 #include <X11/extensions/XTest.h>
-#include <poll.h>
 
 #include "bench/monotonic_time.h"
+#include "bench/x_events.h"
 
 namespace {
 
@@ -65,25 +65,9 @@ DamageTally CXSession::TakeTally() {
   return taken;
 }
 
-namespace {
-
-// Waits for the connection to have input, up to `deadlineNs`; false on time-out.
-bool AwaitInput(Display* display, uint64_t deadlineNs) {
-  while (XPending(display) == 0) {
-    const uint64_t now = MonotonicNowNs();
-    if (now >= deadlineNs) return false;
-    pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    poll(&connection, 1, static_cast<int>((deadlineNs - now) / 1000000u) + 1);
-  }
-  return true;
-}
-
-}  // namespace
-
 Window CXSession::WaitForMappedWindow(uint64_t deadlineNs) {
-  while (AwaitInput(display_, deadlineNs)) {
-    XEvent event;
-    XNextEvent(display_, &event);
+  XEvent event;
+  while (NextEvent(display_, event, deadlineNs)) {
     Handle(event);
     if (mapped_ == 0) continue;
     XWindowAttributes attributes{};
@@ -97,9 +81,8 @@ Window CXSession::WaitForMappedWindow(uint64_t deadlineNs) {
 }
 
 uint64_t CXSession::WaitForFirstDrawing(uint64_t deadlineNs) {
-  while (tally_.rectangles == 0 && AwaitInput(display_, deadlineNs)) {
-    XEvent event;
-    XNextEvent(display_, &event);
+  XEvent event;
+  while (tally_.rectangles == 0 && NextEvent(display_, event, deadlineNs)) {
     Handle(event);
   }
   return tally_.firstNs;
