@@ -136,20 +136,6 @@ class CProbe {
   Point origin_;
 };
 
-// Waits for the program's window: the first viewable output window mapped on the root.
-Window WaitForWindow(Display* display, uint64_t deadlineNs) {
-  XEvent event;
-  while (NextEvent(display, event, deadlineNs)) {
-    if (event.type != MapNotify || event.xmap.event != DefaultRootWindow(display)) continue;
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display, event.xmap.window, &attributes) != 0 &&
-        attributes.c_class == InputOutput && attributes.map_state == IsViewable) {
-      return event.xmap.window;
-    }
-  }
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,7 +173,7 @@ int main(int argc, char** argv) {
 
   std::vector<double> latencies;
   int lost = 0;
-  const Window window = WaitForWindow(display, MonotonicNowNs() + kGiveUpNs);
+  const Window window = WaitForMappedWindow(display, MonotonicNowNs() + kGiveUpNs);
   if (window != 0) {
     CProbe probe(display, window, damageEvent);
     // Two places on the base picture, left of the cloth and above the cat.

@@ -45,15 +45,6 @@ double Ms(uint64_t fromNs, uint64_t toNs) { return static_cast<double>(toNs - fr
 // viewable yet); they count as "not painted yet" rather than ending the probe.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
-// Whether `window` is an output window that is mapped and viewable.
-bool IsViewableOutputWindow(Display* display, Window window, int& width, int& height) {
-  XWindowAttributes attributes{};
-  if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
-  width = attributes.width;
-  height = attributes.height;
-  return attributes.c_class == InputOutput && attributes.map_state == IsViewable;
-}
-
 // Whether row `y` of the window holds a pixel that is not black.
 bool RowIsPainted(Display* display, Window window, int width, int y) {
   XImage* row = XGetImage(display, window, 0, y, static_cast<unsigned>(width), 1, AllPlanes,
@@ -103,7 +94,6 @@ struct RunResult {
 
 RunResult RunOnce(Display* display, const char* program, const char* folder, uint64_t holdMs) {
   RunResult result;
-  const Window root = DefaultRootWindow(display);
   XSync(display, False);
   XEvent event;
   while (XPending(display) != 0) XNextEvent(display, &event);
@@ -118,16 +108,11 @@ RunResult RunOnce(Display* display, const char* program, const char* folder, uin
   if (pid < 0) return result;
 
   const uint64_t deadline = startNs + kGiveUpNs;
-  Window window = 0;
-  int width = 0;
-  int height = 0;
-  while (window == 0 && NextEvent(display, event, deadline)) {
-    if (event.type == MapNotify && event.xmap.event == root &&
-        IsViewableOutputWindow(display, event.xmap.window, width, height)) {
-      window = event.xmap.window;
-    }
-  }
+  XWindowAttributes attributes{};
+  const Window window = WaitForMappedWindow(display, deadline, &attributes);
   const uint64_t mappedNs = MonotonicNowNs();
+  const int width = attributes.width;
+  const int height = attributes.height;
   if (window != 0) {
     bool painted = false;
     while (!painted && MonotonicNowNs() < deadline) {

@@ -41,8 +41,6 @@ void CXSession::Handle(const XEvent& event) {
     if (tally_.rectangles == 0) tally_.firstNs = MonotonicNowNs();
     ++tally_.rectangles;
     tally_.pixels += static_cast<uint64_t>(notify.area.width) * notify.area.height;
-  } else if (event.type == MapNotify && event.xmap.event == root_) {
-    mapped_ = event.xmap.window;
   }
 }
 
@@ -50,7 +48,6 @@ void CXSession::Drain() {
   XSync(display_, False);
   XEvent event;
   while (XPending(display_) != 0) XNextEvent(display_, &event);
-  mapped_ = 0;
   tally_ = DamageTally{};
 }
 
@@ -66,18 +63,9 @@ DamageTally CXSession::TakeTally() {
 }
 
 Window CXSession::WaitForMappedWindow(uint64_t deadlineNs) {
-  XEvent event;
-  while (NextEvent(display_, event, deadlineNs)) {
-    Handle(event);
-    if (mapped_ == 0) continue;
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display_, mapped_, &attributes) != 0 &&
-        attributes.c_class == InputOutput && attributes.map_state == IsViewable) {
-      return mapped_;
-    }
-    mapped_ = 0;
-  }
-  return 0;
+  // The drawings seen while waiting count towards the first one.
+  return ::WaitForMappedWindow(display_, deadlineNs, nullptr,
+                               [this](const XEvent& event) { Handle(event); });
 }
 
 uint64_t CXSession::WaitForFirstDrawing(uint64_t deadlineNs) {
