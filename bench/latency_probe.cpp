@@ -16,7 +16,6 @@
 #include <X11/extensions/XTest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +28,7 @@
 
 #include "bench/figure_report.h"
 #include "bench/monotonic_time.h"
+#include "bench/program_process.h"
 #include "bench/sample_stats.h"
 #include "bench/x_events.h"
 
@@ -163,12 +163,7 @@ int main(int argc, char** argv) {
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   XSync(display, False);
 
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(folder) != 0) _exit(126);
-    execl(program, program, static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = StartProgram(program, folder);
   if (pid < 0) return 1;
 
   std::vector<double> latencies;

@@ -3,12 +3,12 @@
 
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <ctime>
 
 #include "bench/monotonic_time.h"
 #include "bench/process_usage.h"
+#include "bench/program_process.h"
 
 namespace {
 
@@ -48,12 +48,7 @@ BlockResult RunBlock(CXSession& x, const BlockPlan& plan) {
   BlockResult result;
   x.Drain();
   const uint64_t startNs = MonotonicNowNs();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(plan.folder.c_str()) != 0) _exit(126);
-    execl(plan.program.c_str(), plan.program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = StartProgram(plan.program.c_str(), plan.folder.c_str());
   if (pid < 0) {
     result.failure = "fork failed";
     return result;

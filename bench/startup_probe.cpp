@@ -12,7 +12,6 @@
 #include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -25,6 +24,7 @@
 
 #include "bench/figure_report.h"
 #include "bench/monotonic_time.h"
+#include "bench/program_process.h"
 #include "bench/sample_stats.h"
 #include "bench/x_events.h"
 
@@ -99,12 +99,7 @@ RunResult RunOnce(Display* display, const char* program, const char* folder, uin
   while (XPending(display) != 0) XNextEvent(display, &event);
 
   const uint64_t startNs = MonotonicNowNs();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(folder) != 0) _exit(126);
-    execl(program, program, static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = StartProgram(program, folder);
   if (pid < 0) return result;
 
   const uint64_t deadline = startNs + kGiveUpNs;
