@@ -24,6 +24,7 @@
 
 #include "bench/figure_report.h"
 #include "bench/monotonic_time.h"
+#include "bench/process_usage.h"
 #include "bench/program_process.h"
 #include "bench/sample_stats.h"
 #include "bench/x_events.h"
@@ -54,20 +55,6 @@ bool RowIsPainted(Display* display, Window window, int width, int y) {
   for (int x = 0; x < width && !painted; ++x) painted = (XGetPixel(row, x, 0) & 0xFFFFFFu) != 0;
   XDestroyImage(row);
   return painted;
-}
-
-// The program's peak resident memory in bytes (0 when unreadable).
-uint64_t PeakRssOf(pid_t pid) {
-  const std::string path = "/proc/" + std::to_string(pid) + "/status";
-  std::FILE* file = std::fopen(path.c_str(), "r");
-  if (file == nullptr) return 0;
-  char line[256];
-  unsigned long long kib = 0;
-  while (std::fgets(line, sizeof line, file) != nullptr) {
-    if (std::strncmp(line, "VmHWM:", 6) == 0) std::sscanf(line + 6, "%llu", &kib);
-  }
-  std::fclose(file);
-  return kib * 1024;
 }
 
 // Moves the pointer around the window's lower right quarter, over the sheet's corner, for `ms`.
@@ -124,7 +111,7 @@ RunResult RunOnce(Display* display, const char* program, const char* folder, uin
     result.paintedMs = Ms(startNs, paintedNs);
     if (holdMs > 0) {
       MovePointerFor(display, window, width, height, holdMs);
-      result.peakRss = PeakRssOf(pid);
+      result.peakRss = PeakRssBytesOf(pid);
     }
   }
   kill(pid, SIGTERM);
