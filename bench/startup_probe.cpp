@@ -17,11 +17,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "bench/command_options.h"
 #include "bench/figure_report.h"
 #include "bench/monotonic_time.h"
 #include "bench/process_usage.h"
@@ -32,15 +32,6 @@
 namespace {
 
 constexpr uint64_t kGiveUpNs = 10'000'000'000u;
-
-const char* StringOption(int argc, char** argv, const char* name, const char* fallback) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
-  }
-  return fallback;
-}
-
-double Ms(uint64_t fromNs, uint64_t toNs) { return static_cast<double>(toNs - fromNs) / 1e6; }
 
 // X errors are expected while a window is still being set up (an image of a window that is not
 // viewable yet); they count as "not painted yet" rather than ending the probe.
@@ -107,8 +98,8 @@ RunResult RunOnce(Display* display, const char* program, const char* folder, uin
     }
     const uint64_t paintedNs = MonotonicNowNs();
     result.ok = painted;
-    result.mappedMs = Ms(startNs, mappedNs);
-    result.paintedMs = Ms(startNs, paintedNs);
+    result.mappedMs = MsBetween(startNs, mappedNs);
+    result.paintedMs = MsBetween(startNs, paintedNs);
     if (holdMs > 0) {
       MovePointerFor(display, window, width, height, holdMs);
       result.peakRss = PeakRssBytesOf(pid);
