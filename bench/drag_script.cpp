@@ -4,21 +4,13 @@
 #include <utility>
 
 #include "bench/bench_backend.h"
+#include "bench/pointer_paths.h"
 
 namespace {
 
 constexpr uint64_t kApproachPasses = 30;  // from the rest point to the first corner
-constexpr uint64_t kPassesPerSegment = 8;  // between neighbouring corner points
 constexpr uint64_t kRestPasses = 30;
 constexpr KitPoint kRestPoint{400, 420};
-
-KitPoint Between(KitPoint from, KitPoint to, uint64_t step, uint64_t steps) {
-  const auto along = [&](int32_t a, int32_t b) {
-    return static_cast<int32_t>(a + (static_cast<int64_t>(b) - a) * static_cast<int64_t>(step) /
-                                        static_cast<int64_t>(steps));
-  };
-  return {along(from.x, to.x), along(from.y, to.y)};
-}
 
 }  // namespace
 
@@ -29,23 +21,14 @@ uint64_t CDragScript::RoundLength() const {
   return kApproachPasses + 1 + 2 * segments * kPassesPerSegment + 1 + kRestPasses;
 }
 
-KitPoint CDragScript::DragPoint(uint64_t step) const {
-  const uint64_t segments = corners_.size() - 1;
-  const uint64_t oneWay = segments * kPassesPerSegment;
-  // Up the corner points, then the same way back down.
-  const uint64_t along = step <= oneWay ? step : 2 * oneWay - step;
-  const uint64_t segment = along / kPassesPerSegment;
-  if (segment >= segments) return corners_.back();
-  return Between(corners_[segment], corners_[segment + 1], along % kPassesPerSegment,
-                 kPassesPerSegment);
-}
+KitPoint CDragScript::DragPoint(uint64_t step) const { return CornerWalkPoint(corners_, step); }
 
 void CDragScript::Step(CBenchBackend& backend, uint64_t pass) {
   const uint64_t segments = corners_.size() - 1;
   const uint64_t dragPasses = 2 * segments * kPassesPerSegment;
   const uint64_t t = pass % RoundLength();
   if (t < kApproachPasses) {
-    const KitPoint p = Between(kRestPoint, corners_.front(), t, kApproachPasses);
+    const KitPoint p = PointBetween(kRestPoint, corners_.front(), t, kApproachPasses);
     backend.MovePointer(p.x, p.y, false);
   } else if (t == kApproachPasses) {
     backend.PressLeft(corners_.front().x, corners_.front().y);
@@ -56,7 +39,7 @@ void CDragScript::Step(CBenchBackend& backend, uint64_t pass) {
     backend.ReleaseLeft(corners_.front().x, corners_.front().y);
   } else {
     const uint64_t rest = t - (kApproachPasses + dragPasses + 2);
-    const KitPoint p = Between(corners_.front(), kRestPoint, rest, kRestPasses);
+    const KitPoint p = PointBetween(corners_.front(), kRestPoint, rest, kRestPasses);
     backend.MovePointer(p.x, p.y, false);
   }
 }

@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "bench/bench_backend.h"
+#include "bench/command_options.h"
 #include "bench/corner_points.h"
 #include "bench/figure_report.h"
 #include "bench/pointer_paths.h"
@@ -29,13 +29,6 @@
 #include "kit/settings/key_value_store.h"
 
 namespace {
-
-const char* StringOption(int argc, char** argv, const char* name, const char* fallback) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
-  }
-  return fallback;
-}
 
 uint64_t Area(const KitRect& r) {
   return static_cast<uint64_t>(r.right - r.left) * static_cast<uint64_t>(r.bottom - r.top);

@@ -16,19 +16,18 @@
 #include <X11/extensions/XTest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/command_options.h"
 #include "bench/figure_report.h"
 #include "bench/monotonic_time.h"
+#include "bench/program_process.h"
 #include "bench/sample_stats.h"
 #include "bench/x_events.h"
 
@@ -38,21 +37,6 @@ constexpr uint64_t kGiveUpNs = 10'000'000'000u;
 constexpr uint64_t kMoveGiveUpNs = 1'000'000'000u;
 // The hand's cell: the open hand is drawn with its top-left pixel at the pointer.
 constexpr int kCell = 32;
-
-const char* StringOption(int argc, char** argv, const char* name, const char* fallback) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
-  }
-  return fallback;
-}
-
-double Ms(uint64_t fromNs, uint64_t toNs) { return static_cast<double>(toNs - fromNs) / 1e6; }
-
-void PauseMs(double ms) {
-  const auto ns = static_cast<long>(ms * 1e6);
-  const timespec pause{ns / 1'000'000'000, ns % 1'000'000'000};
-  nanosleep(&pause, nullptr);
-}
 
 // X errors are expected while the window is still being set up.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
@@ -113,7 +97,7 @@ class CProbe {
   std::vector<uint32_t> SettledCell(Point at) {
     std::vector<uint32_t> last = CellAt(display_, window_, at);
     for (int stable = 0; stable < 10;) {
-      PauseMs(20);
+      SleepForMs(20);
       std::vector<uint32_t> now = CellAt(display_, window_, at);
       stable = now == last ? stable + 1 : 0;
       last = std::move(now);
@@ -135,20 +119,6 @@ class CProbe {
   Damage damage_ = 0;
   Point origin_;
 };
-
-// Waits for the program's window: the first viewable output window mapped on the root.
-Window WaitForWindow(Display* display, uint64_t deadlineNs) {
-  XEvent event;
-  while (NextEvent(display, event, deadlineNs)) {
-    if (event.type != MapNotify || event.xmap.event != DefaultRootWindow(display)) continue;
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display, event.xmap.window, &attributes) != 0 &&
-        attributes.c_class == InputOutput && attributes.map_state == IsViewable) {
-      return event.xmap.window;
-    }
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -177,17 +147,12 @@ int main(int argc, char** argv) {
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   XSync(display, False);
 
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(folder) != 0) _exit(126);
-    execl(program, program, static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = StartProgram(program, folder);
   if (pid < 0) return 1;
 
   std::vector<double> latencies;
   int lost = 0;
-  const Window window = WaitForWindow(display, MonotonicNowNs() + kGiveUpNs);
+  const Window window = WaitForMappedWindow(display, MonotonicNowNs() + kGiveUpNs);
   if (window != 0) {
     CProbe probe(display, window, damageEvent);
     // Two places on the base picture, left of the cloth and above the cat.
@@ -206,7 +171,7 @@ int main(int argc, char** argv) {
       std::uniform_real_distribution<double> pause(40.0, 80.0);
       int at = 1;  // the pointer is at places[1] after the set-up
       for (int move = 0; move < moves; ++move) {
-        PauseMs(pause(random));
+        SleepForMs(pause(random));
         probe.DropEvents();
         const int to = 1 - at;
         const uint64_t movedNs = MonotonicNowNs();
@@ -215,7 +180,7 @@ int main(int argc, char** argv) {
         if (shownNs == 0) {
           ++lost;
         } else {
-          latencies.push_back(Ms(movedNs, shownNs));
+          latencies.push_back(MsBetween(movedNs, shownNs));
         }
         at = to;
       }

@@ -6,16 +6,29 @@
 
 namespace {
 
-constexpr uint64_t kPassesPerSegment = 8;  // between neighbouring corner points
 constexpr uint64_t kRestAfterRelease = 5;  // frames between the release and the next press
 constexpr uint64_t kHoverPeriod = 126;     // one circle, about 2 s at 60 frames per second
 
-int32_t Along(int32_t a, int32_t b, uint64_t step, uint64_t steps) {
-  return static_cast<int32_t>(a + (static_cast<int64_t>(b) - a) * static_cast<int64_t>(step) /
-                                      static_cast<int64_t>(steps));
+}  // namespace
+
+KitPoint PointBetween(KitPoint from, KitPoint to, uint64_t step, uint64_t steps) {
+  const auto along = [&](int32_t a, int32_t b) {
+    return static_cast<int32_t>(a + (static_cast<int64_t>(b) - a) * static_cast<int64_t>(step) /
+                                        static_cast<int64_t>(steps));
+  };
+  return {along(from.x, to.x), along(from.y, to.y)};
 }
 
-}  // namespace
+KitPoint CornerWalkPoint(const std::vector<KitPoint>& corners, uint64_t along) {
+  const uint64_t segments = corners.size() - 1;
+  const uint64_t oneWay = segments * kPassesPerSegment;
+  // Up the corner points, then the same way back down.
+  const uint64_t up = along <= oneWay ? along : 2 * oneWay - along;
+  const uint64_t segment = up / kPassesPerSegment;
+  if (segment >= segments) return corners.back();
+  return PointBetween(corners[segment], corners[segment + 1], up % kPassesPerSegment,
+                      kPassesPerSegment);
+}
 
 const char* PointerStateName(PointerState state) {
   switch (state) {
@@ -54,19 +67,6 @@ uint64_t CPointerPath::Period() const {
   return 1;
 }
 
-KitPoint CPointerPath::DragPoint(uint64_t along) const {
-  const uint64_t segments = corners_.size() - 1;
-  const uint64_t oneWay = segments * kPassesPerSegment;
-  const uint64_t up = along <= oneWay ? along : 2 * oneWay - along;
-  const uint64_t segment = up / kPassesPerSegment;
-  if (segment >= segments) return corners_.back();
-  const KitPoint from = corners_[segment];
-  const KitPoint to = corners_[segment + 1];
-  const uint64_t step = up % kPassesPerSegment;
-  return {Along(from.x, to.x, step, kPassesPerSegment),
-          Along(from.y, to.y, step, kPassesPerSegment)};
-}
-
 PointerStep CPointerPath::At(uint64_t step) const {
   PointerStep result;
   switch (state_) {
@@ -88,7 +88,7 @@ PointerStep CPointerPath::At(uint64_t step) const {
       const uint64_t dragFrames = 2 * (corners_.size() - 1) * kPassesPerSegment;
       const uint64_t t = step % Period();
       result.held = t <= dragFrames;
-      result.at = result.held ? DragPoint(t) : corners_.front();
+      result.at = result.held ? CornerWalkPoint(corners_, t) : corners_.front();
       break;
     }
   }

@@ -3,27 +3,17 @@
 
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <ctime>
 
 #include "bench/monotonic_time.h"
 #include "bench/process_usage.h"
+#include "bench/program_process.h"
 
 namespace {
 
 constexpr uint64_t kGiveUpNs = 10'000'000'000u;
 constexpr uint64_t kNsPerMs = 1'000'000u;
-
-void SleepUntil(uint64_t monotonicNs) {
-  timespec at{};
-  at.tv_sec = static_cast<time_t>(monotonicNs / 1'000'000'000u);
-  at.tv_nsec = static_cast<long>(monotonicNs % 1'000'000'000u);
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) != 0) {
-  }
-}
-
-double Ms(uint64_t fromNs, uint64_t toNs) { return static_cast<double>(toNs - fromNs) / 1e6; }
 
 // Ends the program with SIGTERM (SIGKILL after 5 s); its exit status, 128 + signal if killed.
 int EndProgram(pid_t pid) {
@@ -48,12 +38,7 @@ BlockResult RunBlock(CXSession& x, const BlockPlan& plan) {
   BlockResult result;
   x.Drain();
   const uint64_t startNs = MonotonicNowNs();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(plan.folder.c_str()) != 0) _exit(126);
-    execl(plan.program.c_str(), plan.program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = StartProgram(plan.program.c_str(), plan.folder.c_str());
   if (pid < 0) {
     result.failure = "fork failed";
     return result;
@@ -67,8 +52,8 @@ BlockResult RunBlock(CXSession& x, const BlockPlan& plan) {
     result.exitStatus = EndProgram(pid);
     return result;
   }
-  result.mappedMs = Ms(startNs, mappedNs);
-  result.firstPictureMs = Ms(startNs, firstNs);
+  result.mappedMs = MsBetween(startNs, mappedNs);
+  result.firstPictureMs = MsBetween(startNs, firstNs);
 
   const KitPoint origin = x.ClientOrigin(window);
   const CPointerPath path(plan.state, plan.corners, x.ClientSize(window));
@@ -76,10 +61,10 @@ BlockResult RunBlock(CXSession& x, const BlockPlan& plan) {
   PointerStep now = path.At(0);
   now.held = false;  // the drag's press comes with the window's first frame
   x.MovePointer(origin, now.at);
-  SleepUntil(firstNs + plan.warmUpMs * kNsPerMs);
+  SleepUntilNs(firstNs + plan.warmUpMs * kNsPerMs);
   if (plan.beforeWindow) {
     plan.beforeWindow(pid);
-    SleepUntil(MonotonicNowNs() + plan.settleMs * kNsPerMs);
+    SleepUntilNs(MonotonicNowNs() + plan.settleMs * kNsPerMs);
   }
 
   x.TakeTally();
@@ -87,7 +72,7 @@ BlockResult RunBlock(CXSession& x, const BlockPlan& plan) {
   const uint64_t cpu0 = ProcessCpuNsOf(pid);
   const uint64_t server0 = ProcessCpuNsOf(plan.serverPid);
   for (uint64_t step = 0; step < plan.frames; ++step) {
-    SleepUntil(windowNs + step * plan.framePeriodNs);
+    SleepUntilNs(windowNs + step * plan.framePeriodNs);
     const PointerStep next = path.At(step);
     if (next.at.x != now.at.x || next.at.y != now.at.y) x.MovePointer(origin, next.at);
     if (next.held != now.held) x.SetLeftButton(next.held);
@@ -96,7 +81,7 @@ BlockResult RunBlock(CXSession& x, const BlockPlan& plan) {
     result.drawn.rectangles += drawn.rectangles;
     result.drawn.pixels += drawn.pixels;
   }
-  SleepUntil(windowNs + plan.frames * plan.framePeriodNs);
+  SleepUntilNs(windowNs + plan.frames * plan.framePeriodNs);
   const uint64_t cpu1 = ProcessCpuNsOf(pid);
   const uint64_t server1 = ProcessCpuNsOf(plan.serverPid);
   const uint64_t endNs = MonotonicNowNs();
@@ -106,7 +91,7 @@ BlockResult RunBlock(CXSession& x, const BlockPlan& plan) {
   if (plan.afterWindow) plan.afterWindow(pid);
 
   if (now.held) x.SetLeftButton(false);
-  result.windowStartMs = Ms(startNs, windowNs);
+  result.windowStartMs = MsBetween(startNs, windowNs);
   result.wallNs = endNs - windowNs;
   result.programCpuNs = cpu1 - cpu0;
   result.serverCpuNs = server1 - server0;

@@ -25,11 +25,10 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "bench/command_options.h"
 #include "bench/corner_points.h"
 #include "bench/figure_report.h"
 #include "bench/pointer_paths.h"
@@ -43,18 +42,6 @@ namespace {
 
 // The eyes' first blink, after the scene's start (which follows the first picture closely).
 constexpr double kFirstBlinkMs = 5000.0;
-
-const char* StringOption(int argc, char** argv, const char* name, const char* fallback) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
-  }
-  return fallback;
-}
-
-uint64_t NumberOption(int argc, char** argv, const char* name, uint64_t fallback) {
-  const char* text = StringOption(argc, argv, name, nullptr);
-  return text == nullptr ? fallback : std::strtoull(text, nullptr, 10);
-}
 
 }  // namespace
 

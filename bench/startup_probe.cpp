@@ -12,19 +12,20 @@
 #include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "bench/command_options.h"
 #include "bench/figure_report.h"
 #include "bench/monotonic_time.h"
+#include "bench/process_usage.h"
+#include "bench/program_process.h"
 #include "bench/sample_stats.h"
 #include "bench/x_events.h"
 
@@ -32,27 +33,9 @@ namespace {
 
 constexpr uint64_t kGiveUpNs = 10'000'000'000u;
 
-const char* StringOption(int argc, char** argv, const char* name, const char* fallback) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
-  }
-  return fallback;
-}
-
-double Ms(uint64_t fromNs, uint64_t toNs) { return static_cast<double>(toNs - fromNs) / 1e6; }
-
 // X errors are expected while a window is still being set up (an image of a window that is not
 // viewable yet); they count as "not painted yet" rather than ending the probe.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
-// Whether `window` is an output window that is mapped and viewable.
-bool IsViewableOutputWindow(Display* display, Window window, int& width, int& height) {
-  XWindowAttributes attributes{};
-  if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
-  width = attributes.width;
-  height = attributes.height;
-  return attributes.c_class == InputOutput && attributes.map_state == IsViewable;
-}
 
 // Whether row `y` of the window holds a pixel that is not black.
 bool RowIsPainted(Display* display, Window window, int width, int y) {
@@ -63,20 +46,6 @@ bool RowIsPainted(Display* display, Window window, int width, int y) {
   for (int x = 0; x < width && !painted; ++x) painted = (XGetPixel(row, x, 0) & 0xFFFFFFu) != 0;
   XDestroyImage(row);
   return painted;
-}
-
-// The program's peak resident memory in bytes (0 when unreadable).
-uint64_t PeakRssOf(pid_t pid) {
-  const std::string path = "/proc/" + std::to_string(pid) + "/status";
-  std::FILE* file = std::fopen(path.c_str(), "r");
-  if (file == nullptr) return 0;
-  char line[256];
-  unsigned long long kib = 0;
-  while (std::fgets(line, sizeof line, file) != nullptr) {
-    if (std::strncmp(line, "VmHWM:", 6) == 0) std::sscanf(line + 6, "%llu", &kib);
-  }
-  std::fclose(file);
-  return kib * 1024;
 }
 
 // Moves the pointer around the window's lower right quarter, over the sheet's corner, for `ms`.
@@ -103,31 +72,20 @@ struct RunResult {
 
 RunResult RunOnce(Display* display, const char* program, const char* folder, uint64_t holdMs) {
   RunResult result;
-  const Window root = DefaultRootWindow(display);
   XSync(display, False);
   XEvent event;
   while (XPending(display) != 0) XNextEvent(display, &event);
 
   const uint64_t startNs = MonotonicNowNs();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(folder) != 0) _exit(126);
-    execl(program, program, static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = StartProgram(program, folder);
   if (pid < 0) return result;
 
   const uint64_t deadline = startNs + kGiveUpNs;
-  Window window = 0;
-  int width = 0;
-  int height = 0;
-  while (window == 0 && NextEvent(display, event, deadline)) {
-    if (event.type == MapNotify && event.xmap.event == root &&
-        IsViewableOutputWindow(display, event.xmap.window, width, height)) {
-      window = event.xmap.window;
-    }
-  }
+  XWindowAttributes attributes{};
+  const Window window = WaitForMappedWindow(display, deadline, &attributes);
   const uint64_t mappedNs = MonotonicNowNs();
+  const int width = attributes.width;
+  const int height = attributes.height;
   if (window != 0) {
     bool painted = false;
     while (!painted && MonotonicNowNs() < deadline) {
@@ -140,11 +98,11 @@ RunResult RunOnce(Display* display, const char* program, const char* folder, uin
     }
     const uint64_t paintedNs = MonotonicNowNs();
     result.ok = painted;
-    result.mappedMs = Ms(startNs, mappedNs);
-    result.paintedMs = Ms(startNs, paintedNs);
+    result.mappedMs = MsBetween(startNs, mappedNs);
+    result.paintedMs = MsBetween(startNs, paintedNs);
     if (holdMs > 0) {
       MovePointerFor(display, window, width, height, holdMs);
-      result.peakRss = PeakRssOf(pid);
+      result.peakRss = PeakRssBytesOf(pid);
     }
   }
   kill(pid, SIGTERM);

@@ -2,9 +2,9 @@
 #include "bench/x_session.h"
 
 #include <X11/extensions/XTest.h>
-#include <poll.h>
 
 #include "bench/monotonic_time.h"
+#include "bench/x_events.h"
 
 namespace {
 
@@ -41,8 +41,6 @@ void CXSession::Handle(const XEvent& event) {
     if (tally_.rectangles == 0) tally_.firstNs = MonotonicNowNs();
     ++tally_.rectangles;
     tally_.pixels += static_cast<uint64_t>(notify.area.width) * notify.area.height;
-  } else if (event.type == MapNotify && event.xmap.event == root_) {
-    mapped_ = event.xmap.window;
   }
 }
 
@@ -50,7 +48,6 @@ void CXSession::Drain() {
   XSync(display_, False);
   XEvent event;
   while (XPending(display_) != 0) XNextEvent(display_, &event);
-  mapped_ = 0;
   tally_ = DamageTally{};
 }
 
@@ -65,41 +62,15 @@ DamageTally CXSession::TakeTally() {
   return taken;
 }
 
-namespace {
-
-// Waits for the connection to have input, up to `deadlineNs`; false on time-out.
-bool AwaitInput(Display* display, uint64_t deadlineNs) {
-  while (XPending(display) == 0) {
-    const uint64_t now = MonotonicNowNs();
-    if (now >= deadlineNs) return false;
-    pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    poll(&connection, 1, static_cast<int>((deadlineNs - now) / 1000000u) + 1);
-  }
-  return true;
-}
-
-}  // namespace
-
 Window CXSession::WaitForMappedWindow(uint64_t deadlineNs) {
-  while (AwaitInput(display_, deadlineNs)) {
-    XEvent event;
-    XNextEvent(display_, &event);
-    Handle(event);
-    if (mapped_ == 0) continue;
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display_, mapped_, &attributes) != 0 &&
-        attributes.c_class == InputOutput && attributes.map_state == IsViewable) {
-      return mapped_;
-    }
-    mapped_ = 0;
-  }
-  return 0;
+  // The drawings seen while waiting count towards the first one.
+  return ::WaitForMappedWindow(display_, deadlineNs, nullptr,
+                               [this](const XEvent& event) { Handle(event); });
 }
 
 uint64_t CXSession::WaitForFirstDrawing(uint64_t deadlineNs) {
-  while (tally_.rectangles == 0 && AwaitInput(display_, deadlineNs)) {
-    XEvent event;
-    XNextEvent(display_, &event);
+  XEvent event;
+  while (tally_.rectangles == 0 && NextEvent(display_, event, deadlineNs)) {
     Handle(event);
   }
   return tally_.firstNs;

@@ -31,8 +31,8 @@ class CXSession {
 
   // Forgets every event seen so far, the damage tally included.
   void Drain();
-  // Waits up to `deadlineNs` (monotonic) for a window to be mapped on the root and become
-  // viewable; 0 on time-out.
+  // Waits up to `deadlineNs` (monotonic) for the program's window, as WaitForMappedWindow of
+  // x_events.h does, tallying the drawings meanwhile; 0 on time-out.
   Window WaitForMappedWindow(uint64_t deadlineNs);
   // Waits up to `deadlineNs` for the first drawing on the screen; its time, 0 on time-out.
   uint64_t WaitForFirstDrawing(uint64_t deadlineNs);
@@ -56,6 +56,5 @@ class CXSession {
   Window root_ = 0;
   Damage damage_ = 0;
   int damageEventBase_ = 0;
-  Window mapped_ = 0;
   DamageTally tally_;
 };
