@@ -32,12 +32,9 @@ sleep 0.8
 expect_picture "the grab hint's 500 ms over: nothing of it stays" 0 0 300 300
 
 # A window over part of the program's, then gone: the uncovered part is shown again.
-"$MEKURI_X_PROBE" cover $((CLIENT_X + 100)) $((CLIENT_Y + 50)) 400 300 >/dev/null &
-cover=$!
-STARTED_PIDS+=("$cover")
-sleep 0.3
-kill -TERM "$cover"
-wait "$cover" 2>/dev/null || true
+start_cover $((CLIENT_X + 100)) $((CLIENT_Y + 50)) 400 300
+kill -TERM "$COVER_PID"
+wait "$COVER_PID" 2>/dev/null || true
 expect_picture "covered and uncovered: the whole picture again" 0 0 300 300
 
 # A peel half way, let go: the sheet snaps back over what it uncovered.
