@@ -211,15 +211,20 @@ hand_at() {
   if [ "${dx#-}" -le 10 ] && [ "${dy#-}" -le 10 ]; then echo 1; else echo 0; fi
 }
 
-# start_showing_first_picture NAME [FOLDER]: starts the program in FOLDER (the scene folder unless
-# given), waits until its window is shown (sets `window` and the client area) and checks NAME: the
-# whole first picture is the demo's, the open hand at the pointer, which has not moved since the
-# start. No blink comes in the first five seconds, so the eyes are compared too.
-start_showing_first_picture() {
-  start_mekuri "${2:-$FOLDER}"
+# start_scene_window [FOLDER]: starts the program in FOLDER (the scene folder unless given) and
+# waits until its window is shown. Sets MEKURI_PID, `window` and the client area.
+start_scene_window() {
+  start_mekuri "${1:-$FOLDER}"
   window=$(wait_for_window "$MEKURI_PID")
   wait_for_viewable "$window"
   client_area "$window"
+}
+
+# start_showing_first_picture NAME [FOLDER]: start_scene_window [FOLDER], then checks NAME: the
+# whole first picture is the demo's, the open hand at the pointer, which has not moved since the
+# start. No blink comes in the first five seconds, so the eyes are compared too.
+start_showing_first_picture() {
+  start_scene_window "${2:-$FOLDER}"
   local px py
   read -r px py < <(client_pointer)
   expected_picture "$WORK/first.miff" 0 0 "$px" "$py"

@@ -6,10 +6,7 @@ source "$(dirname "$0")/scene_pictures.sh"
 start_xvfb
 scene_folder redraw
 prepare_rows
-start_mekuri "$FOLDER"
-window=$(wait_for_window "$MEKURI_PID")
-wait_for_viewable "$window"
-client_area "$window"
+start_scene_window
 
 # The eyes may blink from the fifth second on: their frame is masked in every comparison.
 # expect_picture NAME ROW HAND X Y: the whole picture with sheet row ROW and hand HAND at (X, Y).
