@@ -17,10 +17,6 @@ setting() {
   tr -d '\r' <"$FOLDER/Resource/Mekuri.ini" |
     sed -n "s/^#[[:space:]]*$1[[:space:]]\{1,\}\([^[:space:]]*\).*/\1/p" | tail -n 1
 }
-config_setting() {
-  tr -d '\r' <"$FOLDER/Resource/config.ini" |
-    sed -n "s/^#[[:space:]]*$1[[:space:]]\{1,\}\([^[:space:]]*\).*/\1/p" | tail -n 1
-}
 
 # corner_x N, corner_y N: the corner point of key frame N (from 1), in client pixels.
 corner_x() { setting "Mekuri$1RightX"; }
@@ -105,8 +101,8 @@ pointer() {
   xdotool getmouselocation | sed -n 's/^x:\([0-9-]*\) y:\([0-9-]*\).*/\1 \2/p'
 }
 
-# client_area WINDOW: sets CLIENT_X, CLIENT_Y, CLIENT_W, CLIENT_H (no window manager here, so the
-# window's upper-left corner is its client area's).
+# client_area WINDOW: sets CLIENT_X, CLIENT_Y, CLIENT_W, CLIENT_H. xwininfo's absolute corner of
+# the program's own window is its client area's, framed by a window manager or not.
 client_area() {
   CLIENT_X=$(xwininfo_value "$1" 'Absolute upper-left X')
   CLIENT_Y=$(xwininfo_value "$1" 'Absolute upper-left Y')
