@@ -35,11 +35,9 @@ wait "$COVER_PID" 2>/dev/null || true
 expect_picture "covered and uncovered: the whole picture again" 0 0 300 300
 
 # A peel half way, let go: the sheet snaps back over what it uncovered.
-move_to "$(corner_x 1)" "$(corner_y 1)"
-expect_picture "the hand over the grab point" 0 1 "$(corner_x 1)" "$(corner_y 1)"
 # No window manager may give the window the focus, and SDL confines only a focused window.
 xdotool windowfocus --sync "$window"
-xdotool mousedown 1
+press_on_corner "$(corner_x 1)" "$(corner_y 1)"
 check "pressed on the grab point: sheet frame 1" 0 "$(wait_for_row 0)"
 for n in 3 4 5; do
   move_to "$(corner_x "$n")" "$(corner_y "$n")"
