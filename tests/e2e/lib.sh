@@ -139,6 +139,25 @@ wait_for_viewable() {
   return 1
 }
 
+# start_cover X Y W H: maps a plain window of W x H at screen pixel (X, Y), raised over the
+# others, and returns once it is shown. Sets COVER_PID: the window stays until that process ends.
+COVERS=0
+start_cover() {
+  COVERS=$((COVERS + 1))
+  local out="$WORK/cover-$COVERS.out"
+  "$X_PROBE" cover "$@" >"$out" &
+  COVER_PID=$!
+  STARTED_PIDS+=("$COVER_PID")
+  local deadline=$((SECONDS + 5))
+  until [ -s "$out" ]; do
+    if [ $SECONDS -ge $deadline ] || ! kill -0 "$COVER_PID" 2>/dev/null; then
+      echo "the cover window was not shown" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+}
+
 # wait_for_exit PID [SECONDS]: waits for the process to end and sets EXIT_STATUS to its exit
 # status, or to "timeout" (and kills it) when it has not ended in time. Call it in this shell,
 # not in $(...): only the shell that started the process can wait for it.

@@ -17,10 +17,6 @@ setting() {
   tr -d '\r' <"$FOLDER/Resource/Mekuri.ini" |
     sed -n "s/^#[[:space:]]*$1[[:space:]]\{1,\}\([^[:space:]]*\).*/\1/p" | tail -n 1
 }
-config_setting() {
-  tr -d '\r' <"$FOLDER/Resource/config.ini" |
-    sed -n "s/^#[[:space:]]*$1[[:space:]]\{1,\}\([^[:space:]]*\).*/\1/p" | tail -n 1
-}
 
 # corner_x N, corner_y N: the corner point of key frame N (from 1), in client pixels.
 corner_x() { setting "Mekuri$1RightX"; }
@@ -105,8 +101,8 @@ pointer() {
   xdotool getmouselocation | sed -n 's/^x:\([0-9-]*\) y:\([0-9-]*\).*/\1 \2/p'
 }
 
-# client_area WINDOW: sets CLIENT_X, CLIENT_Y, CLIENT_W, CLIENT_H (no window manager here, so the
-# window's upper-left corner is its client area's).
+# client_area WINDOW: sets CLIENT_X, CLIENT_Y, CLIENT_W, CLIENT_H. xwininfo's absolute corner of
+# the program's own window is its client area's, framed by a window manager or not.
 client_area() {
   CLIENT_X=$(xwininfo_value "$1" 'Absolute upper-left X')
   CLIENT_Y=$(xwininfo_value "$1" 'Absolute upper-left Y')
@@ -211,15 +207,20 @@ hand_at() {
   if [ "${dx#-}" -le 10 ] && [ "${dy#-}" -le 10 ]; then echo 1; else echo 0; fi
 }
 
-# start_showing_first_picture NAME [FOLDER]: starts the program in FOLDER (the scene folder unless
-# given), waits until its window is shown (sets `window` and the client area) and checks NAME: the
-# whole first picture is the demo's, the open hand at the pointer, which has not moved since the
-# start. No blink comes in the first five seconds, so the eyes are compared too.
-start_showing_first_picture() {
-  start_mekuri "${2:-$FOLDER}"
+# start_scene_window [FOLDER]: starts the program in FOLDER (the scene folder unless given) and
+# waits until its window is shown. Sets MEKURI_PID, `window` and the client area.
+start_scene_window() {
+  start_mekuri "${1:-$FOLDER}"
   window=$(wait_for_window "$MEKURI_PID")
   wait_for_viewable "$window"
   client_area "$window"
+}
+
+# start_showing_first_picture NAME [FOLDER]: start_scene_window [FOLDER], then checks NAME: the
+# whole first picture is the demo's, the open hand at the pointer, which has not moved since the
+# start. No blink comes in the first five seconds, so the eyes are compared too.
+start_showing_first_picture() {
+  start_scene_window "${2:-$FOLDER}"
   local px py
   read -r px py < <(client_pointer)
   expected_picture "$WORK/first.miff" 0 0 "$px" "$py"

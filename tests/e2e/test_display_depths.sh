@@ -7,13 +7,10 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/scene_pictures.sh"
 scene_folder depths
 
-# first_picture_differs: the pixels of the window's first picture that differ from the expected
-# one by more than a screen of 15 bits can tell.
+# first_picture_differs: the pixels of the shown window's first picture that differ from the
+# expected one by more than a screen of 15 bits can tell.
 first_picture_differs() {
-  local window px py
-  window=$(wait_for_window "$MEKURI_PID")
-  wait_for_viewable "$window"
-  client_area "$window"
+  local px py
   read -r px py < <(client_pointer)
   expected_picture "$WORK/first.miff" 0 0 "$px" "$py"
   local deadline=$((SECONDS + 5)) count
@@ -29,7 +26,7 @@ first_picture_differs() {
 for screen in "15" "16" "30" "24 -extension RANDR"; do
   read -r -a xvfb <<<"$screen"
   start_xvfb "${xvfb[@]}"
-  start_mekuri "$FOLDER"
+  start_scene_window
   check "the first picture on a screen of [$screen]" 0 "$(first_picture_differs)"
   kill -TERM "$MEKURI_PID"
   wait_for_exit "$MEKURI_PID"

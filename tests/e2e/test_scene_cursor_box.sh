@@ -13,10 +13,7 @@ source "$(dirname "$0")/scene_pictures.sh"
 start_xvfb
 scene_folder cursor_box
 prepare_rows
-start_mekuri "$FOLDER"
-window=$(wait_for_window "$MEKURI_PID")
-wait_for_viewable "$window"
-client_area "$window"
+start_scene_window
 
 # at_rest NAME X Y ROW: checks that the pointer comes to rest at (X, Y) and the sheet at ROW.
 at_rest() {

@@ -14,10 +14,7 @@ prepare_rows
 # index is 4 and the cursor box spans the corners of key frames 4 and 6, then pulls down: the box
 # holds the pointer just above key frame 4's corner.
 start_dragging() {
-  start_mekuri "$FOLDER"
-  window=$(wait_for_window "$MEKURI_PID")
-  wait_for_viewable "$window"
-  client_area "$window"
+  start_scene_window
   # Bare Xvfb has no window manager to give the new window the focus, and SDL confines the
   # pointer only for a window that has it.
   xdotool windowfocus --sync "$window"

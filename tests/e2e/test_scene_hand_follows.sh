@@ -7,10 +7,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/scene_pictures.sh"
 start_xvfb
 scene_folder hand_follows
-start_mekuri "$FOLDER"
-window=$(wait_for_window "$MEKURI_PID")
-wait_for_viewable "$window"
-client_area "$window"
+start_scene_window
 
 # expect_hand NAME X Y: the picture with the open hand for the pointer at client pixel (X, Y).
 expect_hand() {

@@ -8,19 +8,13 @@ scene_folder peel
 prepare_rows
 start_showing_first_picture "first picture: base, Lc image, sheet frame 1, open hand at the pointer"
 
-gx=$(corner_x 1)
-gy=$(corner_y 1)
-move_to "$gx" "$gy"
-expected_picture "$WORK/hover.miff" 0 1 "$gx" "$gy"
-check "the hand over the grab point" 0 "$(wait_for_picture "$WORK/hover.miff" mask)"
-
 # With the pointer held on key frame n's corner the drag settles on drag index n - 1 (within 1 to
 # LastFrame - 1) and holds, showing row n - 1; at key frame 3 it settles on index 1, which
 # compares the same entries as index 2, and shows row 1.
 last=$(setting MekuriCount)
 # No window manager gives the window the focus here, and SDL confines only a focused window.
 xdotool windowfocus --sync "$window"
-xdotool mousedown 1
+press_on_corner "$(corner_x 1)" "$(corner_y 1)"
 check "pressed on the grab point: sheet frame 1" 0 "$(wait_for_row 0)"
 # The grab point lies outside the first cursor box (right and bottom exclusive), so the pointer is
 # brought to the nearest pixel inside it; the box holds the pointer from there on. The pointer is
@@ -48,10 +42,11 @@ done
 # 234); each move of 300 pixels ends where the drag comes to rest, known by the sheet's row and
 # the pointer's place. (The corners: 4 (597, 269), 5 (598, 235), 6 (600, 201), 7 (602, 167), 8
 # (604, 133).)
-for ((n = 3; n <= 6; n++)); do
+for ((n = 3; n <= 5; n++)); do
   move_to "$(corner_x "$n")" "$(corner_y "$n")"
   wait_for_row $((n == 3 ? 1 : n - 1)) >/dev/null
 done
+move_to "$(corner_x 6)" "$(corner_y 6)"
 check "up to key frame 6 again: row 5" 5 "$(wait_for_row 5)"
 while read -r dx dy row x y; do
   xdotool mousemove_relative -- "$dx" "$dy"

@@ -6,10 +6,7 @@ source "$(dirname "$0")/scene_pictures.sh"
 start_xvfb
 scene_folder redraw
 prepare_rows
-start_mekuri "$FOLDER"
-window=$(wait_for_window "$MEKURI_PID")
-wait_for_viewable "$window"
-client_area "$window"
+start_scene_window
 
 # The eyes may blink from the fifth second on: their frame is masked in every comparison.
 # expect_picture NAME ROW HAND X Y: the whole picture with sheet row ROW and hand HAND at (X, Y).
@@ -32,20 +29,15 @@ sleep 0.8
 expect_picture "the grab hint's 500 ms over: nothing of it stays" 0 0 300 300
 
 # A window over part of the program's, then gone: the uncovered part is shown again.
-"$MEKURI_X_PROBE" cover $((CLIENT_X + 100)) $((CLIENT_Y + 50)) 400 300 >/dev/null &
-cover=$!
-STARTED_PIDS+=("$cover")
-sleep 0.3
-kill -TERM "$cover"
-wait "$cover" 2>/dev/null || true
+start_cover $((CLIENT_X + 100)) $((CLIENT_Y + 50)) 400 300
+kill -TERM "$COVER_PID"
+wait "$COVER_PID" 2>/dev/null || true
 expect_picture "covered and uncovered: the whole picture again" 0 0 300 300
 
 # A peel half way, let go: the sheet snaps back over what it uncovered.
-move_to "$(corner_x 1)" "$(corner_y 1)"
-expect_picture "the hand over the grab point" 0 1 "$(corner_x 1)" "$(corner_y 1)"
 # No window manager may give the window the focus, and SDL confines only a focused window.
 xdotool windowfocus --sync "$window"
-xdotool mousedown 1
+press_on_corner "$(corner_x 1)" "$(corner_y 1)"
 check "pressed on the grab point: sheet frame 1" 0 "$(wait_for_row 0)"
 for n in 3 4 5; do
   move_to "$(corner_x "$n")" "$(corner_y "$n")"

@@ -32,9 +32,7 @@ window=$(wait_for_window "$first")
 wait_for_viewable "$window"
 
 # Another window covers it; the second start brings ours back to the top.
-"$X_PROBE" cover 0 0 1024 768 >"$WORK/cover.out" &
-STARTED_PIDS+=($!)
-for _ in $(seq 100); do [ -s "$WORK/cover.out" ] && break; sleep 0.05; done
+start_cover 0 0 1024 768
 check "covered" 1 "$("$X_PROBE" windows-above "$window")"
 
 started=$SECONDS

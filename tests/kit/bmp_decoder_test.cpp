@@ -9,10 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,18 +17,9 @@
 #include "kit/draw/image_loader.h"
 #include "kit/sdl/sdl_bmp_reference.h"
 #include "support/bmp_writer.h"
+#include "support/project_files.h"
 
 namespace {
-
-std::filesystem::path SourceFolder() {
-  const char* root = std::getenv("MEKURI_SOURCE_DIR");
-  return std::filesystem::path(root != nullptr ? root : ".");
-}
-
-std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-}
 
 // "" when the kit's decoder and SDL's agree on `bytes`, else what differs.
 std::string Disagreement(const std::vector<uint8_t>& bytes) {
@@ -43,9 +31,10 @@ TEST(BmpDecoder, ReadsTheFuzzSeedsAndTheShippedImagesAsSdlDid) {
   int files = 0;
   int read = 0;
   for (const char* folder : {"fuzz/corpus/image", "Resource"}) {
-    for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / folder)) {
+    const std::filesystem::path path = std::filesystem::path(ProjectRoot()) / folder;
+    for (const auto& entry : std::filesystem::directory_iterator(path)) {
       if (entry.path().extension() != ".bmp") continue;
-      const std::vector<uint8_t> bytes = ReadBytes(entry.path());
+      const std::vector<uint8_t> bytes = ReadFileBytes(entry.path());
       ++files;
       read += DecodeImage(bytes.data(), bytes.size()).IsEmpty() ? 0 : 1;
       EXPECT_EQ("", Disagreement(bytes)) << entry.path();

@@ -5,26 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "kit/draw/fast_plane.h"
 #include "support/pixel_picture.h"
+#include "support/project_files.h"
 
 namespace {
 
 std::filesystem::path CorpusFolder() {
-  const char* root = std::getenv("MEKURI_SOURCE_DIR");
-  return std::filesystem::path(root != nullptr ? root : ".") / "fuzz" / "corpus" / "image";
-}
-
-std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
+  return std::filesystem::path(ProjectRoot()) / "fuzz" / "corpus" / "image";
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
@@ -35,7 +27,7 @@ TEST(ImageCorpus, EverySeedLoadsOrFailsAsItsNameSays) {
   int seeds = 0;
   for (const auto& entry : std::filesystem::directory_iterator(CorpusFolder())) {
     const std::string name = entry.path().filename().string();
-    const std::vector<uint8_t> bytes = ReadBytes(entry.path());
+    const std::vector<uint8_t> bytes = ReadFileBytes(entry.path());
     CFastPlane image;
     const bool loaded = image.LoadImageBytes(bytes.data(), bytes.size()) == 0;
     ++seeds;
@@ -62,7 +54,7 @@ TEST(ImageCorpus, EverySeedLoadsOrFailsAsItsNameSays) {
 TEST(ImageCorpus, SeedsOfOnePictureDecodeAlike) {
   const auto load = [](const char* name) {
     CFastPlane plane;
-    const std::vector<uint8_t> bytes = ReadBytes(CorpusFolder() / name);
+    const std::vector<uint8_t> bytes = ReadFileBytes(CorpusFolder() / name);
     plane.LoadImageBytes(bytes.data(), bytes.size());
     return PictureOf(plane);
   };

@@ -1,30 +1,16 @@
 // Demo data check: reading the demo's files for the tests, independently of the generator that
-// makes them: whole files, a small reader of uncompressed BMPs, and the settings store.
+// makes them: a small reader of uncompressed BMPs, and the settings store (whole files come from
+// support/project_files.h).
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "kit/settings/key_value_store.h"
+#include "support/project_files.h"
 
 namespace demo {
-
-// The project root: MEKURI_SOURCE_DIR, or the working directory.
-inline std::string ProjectRoot() {
-  const char* root = std::getenv("MEKURI_SOURCE_DIR");
-  return root != nullptr && *root != '\0' ? std::string(root) : std::string(".");
-}
-
-// The bytes of a file below the project root; empty when it cannot be read.
-inline std::vector<uint8_t> ReadProjectFile(const std::string& relativeName) {
-  std::ifstream file(ProjectRoot() + "/" + relativeName, std::ios::binary);
-  if (!file) return {};
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // A settings file of the project, parsed by the program's own store.
 inline CKeyValueStore ReadProjectSettings(const std::string& relativeName) {

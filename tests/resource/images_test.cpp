@@ -37,7 +37,7 @@ TEST_P(EveryImage, IsAnUncompressed24BitBmpThatTheProgramLoads) {
   EXPECT_EQ(image.compression, 0u);
   EXPECT_EQ(GetParam().find_first_of(" \t"), std::string::npos) << "a settings value holds no blank";
 
-  CStartDirectoryScope start(demo::ProjectRoot() + "/");
+  CStartDirectoryScope start(ProjectRoot() + "/");
   CFastPlane plane;
   ASSERT_EQ(plane.LoadImageFile(GetParam()), 0);
   EXPECT_EQ(plane.GetWidth(), image.width);

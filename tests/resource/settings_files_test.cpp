@@ -33,7 +33,7 @@ std::vector<std::string> Lines(const std::vector<uint8_t>& bytes) {
 class SettingsFileFormat : public testing::TestWithParam<const char*> {};
 
 TEST_P(SettingsFileFormat, EveryLineEndsInCrLf) {
-  const std::vector<uint8_t> bytes = demo::ReadProjectFile(GetParam());
+  const std::vector<uint8_t> bytes = ReadProjectFile(GetParam());
   ASSERT_FALSE(bytes.empty()) << "cannot read " << GetParam();
   // A lone LF or CR would merge lines (or stick to a value) in the program's reader.
   for (size_t i = 0; i < bytes.size(); ++i) {
@@ -50,7 +50,7 @@ TEST_P(SettingsFileFormat, EveryLineEndsInCrLf) {
 }
 
 TEST_P(SettingsFileFormat, EveryLineIsAnEntryACommentOrEmpty) {
-  for (const std::string& line : Lines(demo::ReadProjectFile(GetParam()))) {
+  for (const std::string& line : Lines(ReadProjectFile(GetParam()))) {
     if (line.empty() || line.rfind("//", 0) == 0) continue;
     ASSERT_EQ(line[0], '#') << "neither entry nor comment: \"" << line << "\"";
     // "#key value": one key, one value, nothing after it that the reader would drop.
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(BothFiles, SettingsFileFormat, testing::ValuesIn(kSetti
 // The program selects "Resource/config.ini" relative to the start directory and reads the window
 // settings through its lookups; the demo's values must come through that way.
 TEST(WindowSettings, ReadThroughTheProgramsLookups) {
-  CStartDirectoryScope start(demo::ProjectRoot());
+  CStartDirectoryScope start(ProjectRoot());
   ResetConfigStoreForTesting();
   SelectConfigFile("Resource/config.ini");
   const std::string appName = GetConfigString("AppName", "");
@@ -127,7 +127,7 @@ TEST(SceneSettings, ImageNamesNameFilesInResource) {
   for (const char* key : {"LcName", "UsName", "FaceName"}) {
     const std::string name = store.LookupString(key, "");
     EXPECT_EQ(name.rfind("Resource/", 0), 0u) << key << " = " << name;
-    EXPECT_FALSE(demo::ReadProjectFile(name).empty()) << key << " names a missing file: " << name;
+    EXPECT_FALSE(ReadProjectFile(name).empty()) << key << " names a missing file: " << name;
   }
 }
 

@@ -1,5 +1,6 @@
-// Test support: collects the lines that the kit writes to its error sink while the object lives,
-// and restores stderr after it.
+// Test support: collects the lines that the kit writes to its error sink while the object lives.
+// When it goes it resets the sink, so that the kit writes to stderr again; a sink set before it
+// is not put back.
 #pragma once
 
 #include <string>
