@@ -36,7 +36,7 @@ void CFrameRecorder::Flush() {
   ReleaseSources();
   KeepListedAsDrawn();
   wholeChanged_ = true;
-  target_.DrawnByRecorder();
+  target_.PixelsChanged();
 }
 
 void CFrameRecorder::WrittenOutside() {
@@ -70,7 +70,7 @@ void CFrameRecorder::EndFrame(CDamageRegion& changed) {
   for (const KitRect& rect : changed.Rects()) DrawListed(rect);
   ReleaseSources();
   KeepListedAsDrawn();
-  if (!changed.IsEmpty()) target_.DrawnByRecorder();
+  if (!changed.IsEmpty()) target_.PixelsChanged();
 }
 
 void CFrameRecorder::DrawListed(const KitRect& clip) {
