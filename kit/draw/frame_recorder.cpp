@@ -63,7 +63,7 @@ void CFrameRecorder::EndFrame(CDamageRegion& changed) {
   if (wholeChanged_) {
     changed.Add(whole);
   } else if (!listed_.empty()) {
-    AddChangedAreas(drawn_, listed_, changed);
+    AddChangedAreas(drawn_, listed_, changed, matchTable_);
   }
   wholeChanged_ = false;
   if (listed_.empty()) return;  // nothing was drawn since: the pixels are as they were
