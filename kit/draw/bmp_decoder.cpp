@@ -101,7 +101,8 @@ struct BmpPalette {
   uint32_t count;
 };
 
-BmpPalette ReadPalette(IBmpBytes& file, const BmpHeader& header) {
+// None when the entries that the file holds cannot be read.
+std::optional<BmpPalette> ReadPalette(IBmpBytes& file, const BmpHeader& header) {
   BmpPalette palette;
   palette.count = header.colorsUsed == 0 ? kPaletteSize : std::min(header.colorsUsed, kPaletteSize);
   // The entries' bytes as far as the file holds them; a byte past its end reads as 0xFF.
@@ -109,13 +110,12 @@ BmpPalette ReadPalette(IBmpBytes& file, const BmpHeader& header) {
   const uint64_t length = uint64_t{palette.count} * header.paletteEntrySize;
   const uint64_t held =
       header.paletteAt >= file.Size() ? 0 : std::min(length, file.Size() - header.paletteAt);
-  const uint8_t* entries = held > 0 ? file.Read(header.paletteAt, held) : nullptr;
-  if (entries == nullptr) {
-    std::fill(bytes, bytes + length, 0xFF);
-  } else {
+  if (held > 0) {
+    const uint8_t* entries = file.Read(header.paletteAt, held);
+    if (entries == nullptr) return std::nullopt;
     std::copy(entries, entries + held, bytes);
-    std::fill(bytes + held, bytes + length, 0xFF);
   }
+  std::fill(bytes + held, bytes + length, 0xFF);
   for (uint32_t i = 0; i < kPaletteSize; ++i) {
     const uint8_t* entry = bytes + i * header.paletteEntrySize;
     palette.colors[i] = i >= palette.count ? 0
@@ -359,7 +359,9 @@ CPixelStore DecodeIndexed(IBmpBytes& file, const BmpHeader& header) {
   if (!runLength && !rows.AreHeld()) return CPixelStore();
   CPixelStore pixels = CPixelStore::Unfilled(header.width, header.height);
   if (pixels.IsEmpty()) return pixels;
-  const BmpPalette palette = ReadPalette(file, header);
+  const std::optional<BmpPalette> read = ReadPalette(file, header);
+  if (!read) return CPixelStore();
+  const BmpPalette& palette = *read;
   if (!runLength) {
     const bool decoded = rows.ForEach([&](const uint8_t* in, int32_t y) {
       return DecodeIndexedRow(in, pixels.Row(y), header.width, header.bits, palette);
