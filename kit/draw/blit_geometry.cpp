@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "kit/draw/plane_rects.h"
+
 namespace {
 
 struct Rect64 {
@@ -77,7 +79,5 @@ std::optional<BlitPlacement> PlaceBlit(KitSize sourceSize, KitSize targetSize,
 }
 
 std::optional<KitRect> ClipToPlane(const KitRect& rect, KitSize size) {
-  const Rect64 clipped = Intersect(From(rect), WholeOf(size));
-  if (clipped.IsEmpty()) return std::nullopt;
-  return To32(clipped);
+  return RectIntersection(rect, KitRect{0, 0, size.width, size.height});
 }

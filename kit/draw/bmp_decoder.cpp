@@ -5,18 +5,16 @@
 #include <optional>
 #include <utility>
 
+#include "kit/draw/bmp_fields.h"
 #include "kit/draw/bmp_layouts.h"
 
 namespace {
 
-constexpr uint32_t kCoreHeaderSize = 12;
 constexpr uint32_t kInfoHeaderSize = 40;
 // A header of this size holds no bit fields (an incompatible extension of the info header).
 constexpr uint32_t kHeaderWithoutFields = 64;
 constexpr uint32_t kHeaderWithAlphaField = 56;
 
-constexpr uint32_t kCompressionRle8 = 1;
-constexpr uint32_t kCompressionRle4 = 2;
 constexpr uint32_t kCompressionBitFields = 3;
 
 constexpr uint32_t kPaletteSize = 256;
@@ -37,8 +35,9 @@ class CHeaderBytes {
 
   size_t Held() const { return held_; }
   uint32_t Byte(size_t offset) const { return bytes_[offset]; }
-  uint32_t Le16(size_t offset) const { return Byte(offset) | Byte(offset + 1) << 8; }
-  uint32_t Le32(size_t offset) const { return Le16(offset) | Le16(offset + 2) << 16; }
+  uint32_t Le16(size_t offset) const { return BmpLe16(bytes_ + offset); }
+  uint32_t Le32(size_t offset) const { return BmpLe32(bytes_ + offset); }
+  int64_t Le32Signed(size_t offset) const { return BmpLe32Signed(bytes_ + offset); }
 
  private:
   uint8_t bytes_[kHeaderBytes] = {};
@@ -64,7 +63,7 @@ std::optional<BmpHeader> ReadHeader(IBmpBytes& file) {
   BmpHeader header;
   const uint32_t infoSize = head.Le32(14);
   int64_t height;
-  if (infoSize == kCoreHeaderSize) {
+  if (infoSize == kBmpCoreHeaderSize) {
     header.width = static_cast<int32_t>(head.Le16(18));
     height = head.Le16(20);
     header.bits = head.Le16(24);
@@ -73,9 +72,7 @@ std::optional<BmpHeader> ReadHeader(IBmpBytes& file) {
     const uint32_t width = head.Le32(18);
     if (width > 0x7FFFFFFFu) return std::nullopt;
     header.width = static_cast<int32_t>(width);
-    const uint32_t rawHeight = head.Le32(22);  // negative: rows stored top-down
-    height =
-        rawHeight <= 0x7FFFFFFFu ? int64_t{rawHeight} : int64_t{rawHeight} - (int64_t{1} << 32);
+    height = head.Le32Signed(22);  // negative: rows stored top-down
     header.bits = head.Le16(28);
     header.compression = head.Le32(30);
     header.colorsUsed = head.Le32(46);
@@ -104,7 +101,8 @@ struct BmpPalette {
   uint32_t count;
 };
 
-BmpPalette ReadPalette(IBmpBytes& file, const BmpHeader& header) {
+// None when the entries that the file holds cannot be read.
+std::optional<BmpPalette> ReadPalette(IBmpBytes& file, const BmpHeader& header) {
   BmpPalette palette;
   palette.count = header.colorsUsed == 0 ? kPaletteSize : std::min(header.colorsUsed, kPaletteSize);
   // The entries' bytes as far as the file holds them; a byte past its end reads as 0xFF.
@@ -112,13 +110,12 @@ BmpPalette ReadPalette(IBmpBytes& file, const BmpHeader& header) {
   const uint64_t length = uint64_t{palette.count} * header.paletteEntrySize;
   const uint64_t held =
       header.paletteAt >= file.Size() ? 0 : std::min(length, file.Size() - header.paletteAt);
-  const uint8_t* entries = held > 0 ? file.Read(header.paletteAt, held) : nullptr;
-  if (entries == nullptr) {
-    std::fill(bytes, bytes + length, 0xFF);
-  } else {
+  if (held > 0) {
+    const uint8_t* entries = file.Read(header.paletteAt, held);
+    if (entries == nullptr) return std::nullopt;
     std::copy(entries, entries + held, bytes);
-    std::fill(bytes + held, bytes + length, 0xFF);
   }
+  std::fill(bytes + held, bytes + length, 0xFF);
   for (uint32_t i = 0; i < kPaletteSize; ++i) {
     const uint8_t* entry = bytes + i * header.paletteEntrySize;
     palette.colors[i] = i >= palette.count ? 0
@@ -187,17 +184,13 @@ bool DecodeIndexedRow(const uint8_t* in, uint32_t* out, int32_t width, uint32_t 
   return true;
 }
 
-uint32_t Le32At(const uint8_t* in) {
-  return uint32_t{in[0]} | uint32_t{in[1]} << 8 | uint32_t{in[2]} << 16 | uint32_t{in[3]} << 24;
-}
-
 // Blue, green, red bytes: the common 24-bit file. Four pixels at a time from three 32-bit words.
 void DecodeBgr24Row(const uint8_t* in, uint32_t* out, int32_t width) {
   int32_t x = 0;
   for (; x + 4 <= width; x += 4, in += 12) {
-    const uint32_t first = Le32At(in);
-    const uint32_t second = Le32At(in + 4);
-    const uint32_t third = Le32At(in + 8);
+    const uint32_t first = BmpLe32(in);
+    const uint32_t second = BmpLe32(in + 4);
+    const uint32_t third = BmpLe32(in + 8);
     out[x] = first & 0xFFFFFFu;
     out[x + 1] = first >> 24 | (second & 0xFFFFu) << 8;
     out[x + 2] = second >> 16 | (third & 0xFFu) << 16;
@@ -361,12 +354,14 @@ class CRunLengthDecoder {
 
 CPixelStore DecodeIndexed(IBmpBytes& file, const BmpHeader& header) {
   const bool runLength =
-      header.compression == kCompressionRle8 || header.compression == kCompressionRle4;
+      header.compression == kBmpCompressionRle8 || header.compression == kBmpCompressionRle4;
   CFileRows rows(file, header);
   if (!runLength && !rows.AreHeld()) return CPixelStore();
   CPixelStore pixels = CPixelStore::Unfilled(header.width, header.height);
   if (pixels.IsEmpty()) return pixels;
-  const BmpPalette palette = ReadPalette(file, header);
+  const std::optional<BmpPalette> read = ReadPalette(file, header);
+  if (!read) return CPixelStore();
+  const BmpPalette& palette = *read;
   if (!runLength) {
     const bool decoded = rows.ForEach([&](const uint8_t* in, int32_t y) {
       return DecodeIndexedRow(in, pixels.Row(y), header.width, header.bits, palette);
@@ -376,7 +371,7 @@ CPixelStore DecodeIndexed(IBmpBytes& file, const BmpHeader& header) {
   // What the stream leaves out has the colour of entry 0.
   FillPixels(pixels, KitRect{0, 0, header.width, header.height}, palette.colors[0]);
   CRunLengthDecoder stream(file, header.pixelsAt, palette, pixels,
-                           header.compression == kCompressionRle4);
+                           header.compression == kBmpCompressionRle4);
   return stream.Decode() ? std::move(pixels) : CPixelStore();
 }
 
@@ -403,22 +398,18 @@ CPixelStore DecodeTrueColour(IBmpBytes& file, const BmpHeader& header, const Bmp
   return decoded ? std::move(pixels) : CPixelStore();
 }
 
-bool IsKnownBitCount(uint32_t bits) {
-  return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-}
-
 }  // namespace
 
 CPixelStore DecodeBmp(IBmpBytes& file) {
   const std::optional<BmpHeader> header = ReadHeader(file);
-  if (!header || !IsKnownBitCount(header->bits)) return CPixelStore();
+  if (!header || !IsKnownBmpBitCount(header->bits)) return CPixelStore();
   const uint32_t bits = header->bits;
   switch (header->compression) {
     case 0:
       if (bits <= 8) return DecodeIndexed(file, *header);
       return DecodeTrueColour(file, *header, PlainBmpLayout(bits));
-    case kCompressionRle8:
-    case kCompressionRle4:
+    case kBmpCompressionRle8:
+    case kBmpCompressionRle4:
       // Run-length streams hold palette indices.
       if (bits <= 8) return DecodeIndexed(file, *header);
       return CPixelStore();

@@ -15,7 +15,8 @@
 // - 16 bits as 5-5-5, 24 bits as blue, green, red, 32 bits with the top byte unused, or with bit
 //   fields in one of the layouts of kit/draw/bmp_layouts.h. A channel of fewer than 8 bits
 //   becomes v * 255 / max (rounded down), one of 10 bits drops its two lowest bits.
-// Header fields past the end of the file read as 0. Everything else is refused: no pixels.
+// Header fields past the end of the file read as 0. Everything else is refused: no pixels; so is
+// a file of which a piece cannot be read.
 #pragma once
 
 #include <cstddef>
@@ -33,7 +34,7 @@ class IBmpBytes {
   virtual ~IBmpBytes() = default;
   virtual uint64_t Size() const = 0;
   // The `length` bytes at `offset`, inside the file, `length` at most kBmpPieceBytes; valid
-  // until the next call. nullptr when they cannot be read.
+  // until the next call. nullptr when they cannot be read, which refuses the image.
   virtual const uint8_t* Read(uint64_t offset, size_t length) = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "kit/draw/draw_entry.h"
 
 #include <optional>
+#include <utility>
 
 #include "kit/draw/plane_rects.h"
 #include "kit/draw/surface_info.h"
@@ -27,7 +28,9 @@ bool DrawEntryOnto(const DrawEntry& entry, CPixelStore& target, CPixelViews* tar
       const KitRect from{entry.from.left + dx, entry.from.top + dy,
                          entry.from.left + dx + (area->right - area->left),
                          entry.from.top + dy + (area->bottom - area->top)};
-      CopyPixels(static_cast<const CSurfaceInfo*>(entry.source)->Pixels(), from, target, KitPoint{area->left, area->top});
+      // The reading overload: the writing one would have the recorder carry out its list mid-draw.
+      CopyPixels(std::as_const(*entry.source).Pixels(), from, target,
+                 KitPoint{area->left, area->top});
       return true;
     }
     case DrawKind::ColorKey: {

@@ -7,7 +7,7 @@
 #include "kit/draw/plane_rects.h"
 
 void AddChangedAreas(const std::vector<DrawEntry>& before, const std::vector<DrawEntry>& now,
-                     CDamageRegion& changed) {
+                     CDamageRegion& changed, std::vector<int64_t>& table) {
   // Frames mostly differ in an entry or two: match the common start and end at once.
   size_t head = 0;
   while (head < before.size() && head < now.size() && before[head] == now[head]) ++head;
@@ -26,7 +26,8 @@ void AddChangedAreas(const std::vector<DrawEntry>& before, const std::vector<Dra
   }
 
   // The middle: best[i][j] is the largest matched area of before[head + i ..] and now[head + j ..].
-  std::vector<int64_t> best((rows + 1) * (columns + 1), 0);
+  std::vector<int64_t>& best = table;
+  best.assign((rows + 1) * (columns + 1), 0);
   const auto at = [columns](size_t i, size_t j) { return i * (columns + 1) + j; };
   for (size_t i = rows; i-- > 0;) {
     for (size_t j = columns; j-- > 0;) {

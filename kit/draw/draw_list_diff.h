@@ -6,12 +6,14 @@
 // the same entries in the same order, so drawing either gives the same pixels there.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "kit/draw/damage_region.h"
 #include "kit/draw/draw_entry.h"
 
 // Adds the destination rectangles of the entries of `before` and `now` that the other list does
-// not match to `changed`.
+// not match to `changed`. `table` is the matching's working memory, kept by the caller from one
+// call to the next so that a frame takes no fresh memory; what it holds before does not matter.
 void AddChangedAreas(const std::vector<DrawEntry>& before, const std::vector<DrawEntry>& now,
-                     CDamageRegion& changed);
+                     CDamageRegion& changed, std::vector<int64_t>& table);

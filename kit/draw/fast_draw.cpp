@@ -93,27 +93,22 @@ int CFastDraw::PresentBackPlane(const KitRect* part, bool) {
   const std::optional<KitRect> area = ClipToPlane(part != nullptr ? *part : whole,
                                                   KitSize{whole.right, whole.bottom});
   if (!area) return 0;
-  if (showAll_) {
-    shown_.assign(1, *area);
-  } else {
-    unshown_.CutTo(*area, shown_);
-  }
+  unshown_.CutTo(*area, shown_);
   if (!shown_.empty()) {
     backend.PresentPixels(window_->GetPlatformId(),
                           std::as_const(*backPlane_.SurfaceOf()).Pixels(), shown_.data(),
                           shown_.size());
   }
   // What a part leaves out stays to be shown; what it showed is shown again later, at worst.
-  if (RectContains(*area, whole)) {
-    unshown_.Clear();
-    showAll_ = false;
-  }
+  if (RectContains(*area, whole)) unshown_.Clear();
   return 0;
 }
 
 void CFastDraw::ShowAllAnew() {
+  // The next frame puts the whole plane into what is unshown; what a plane of another size left
+  // unshown would only add rectangles around parts of it.
+  unshown_.Clear();
   recorder_.RedrawAll();
-  showAll_ = true;
 }
 
 intptr_t CFastDraw::HookMessage(HWND, uint32_t message, uintptr_t wParam, intptr_t) {

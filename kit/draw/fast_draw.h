@@ -72,6 +72,5 @@ class CFastDraw : private CWindowHook {
   bool lent_ = false;  // the back plane views the window's pixel buffer
   CDamageRegion changed_;   // this frame's
   CDamageRegion unshown_;   // where the window may not show the back plane yet
-  bool showAll_ = true;     // the window may show none of it
   std::vector<KitRect> shown_;
 };

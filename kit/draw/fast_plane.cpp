@@ -10,6 +10,7 @@
 #include "kit/draw/draw_entry.h"
 #include "kit/draw/frame_recorder.h"
 #include "kit/draw/image_loader.h"
+#include "kit/draw/plane_rects.h"
 #include "kit/platform/platform_pixels.h"
 #include "kit/settings/data_file.h"
 
@@ -70,8 +71,7 @@ void CFastPlane::FillPlane(const KitRect* rect) {
     return;
   }
   if (surface_.IsClearPending()) return;  // black already
-  if (area->left == 0 && area->top == 0 && area->right == size.width &&
-      area->bottom == size.height) {
+  if (SameRect(*area, whole)) {
     surface_.ClearLater();
   } else {
     FillPixels(surface_.Pixels(), *area, 0);
@@ -115,8 +115,7 @@ int CFastPlane::BlitFrom(int kind, CSurfaceInfo* source, const BlitParams& param
       return kDrawn;
     }
     // A copy that covers the whole plane makes a pending clear of it unnecessary.
-    if (kind == kBlitCopy && to.left == 0 && to.top == 0 && to.right == GetWidth() &&
-        to.bottom == GetHeight()) {
+    if (kind == kBlitCopy && SameRect(to, KitRect{0, 0, GetWidth(), GetHeight()})) {
       surface_.DropPendingClear();
     }
     CPixelStore& pixels = surface_.Pixels();

@@ -36,7 +36,7 @@ void CFrameRecorder::Flush() {
   ReleaseSources();
   KeepListedAsDrawn();
   wholeChanged_ = true;
-  target_.DrawnByRecorder();
+  target_.PixelsChanged();
 }
 
 void CFrameRecorder::WrittenOutside() {
@@ -63,14 +63,14 @@ void CFrameRecorder::EndFrame(CDamageRegion& changed) {
   if (wholeChanged_) {
     changed.Add(whole);
   } else if (!listed_.empty()) {
-    AddChangedAreas(drawn_, listed_, changed);
+    AddChangedAreas(drawn_, listed_, changed, matchTable_);
   }
   wholeChanged_ = false;
   if (listed_.empty()) return;  // nothing was drawn since: the pixels are as they were
   for (const KitRect& rect : changed.Rects()) DrawListed(rect);
   ReleaseSources();
   KeepListedAsDrawn();
-  if (!changed.IsEmpty()) target_.DrawnByRecorder();
+  if (!changed.IsEmpty()) target_.PixelsChanged();
 }
 
 void CFrameRecorder::DrawListed(const KitRect& clip) {

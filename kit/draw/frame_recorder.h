@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "kit/draw/damage_region.h"
@@ -61,5 +62,6 @@ class CFrameRecorder {
   // The entries drawn last: the target's pixels are what they draw over whatever was before
   // (any pixel that none of them draws is left as it was).
   std::vector<DrawEntry> drawn_;
+  std::vector<int64_t> matchTable_;  // AddChangedAreas's working memory, kept for the next frame
   bool wholeChanged_ = false;  // pixels changed since the last end of a frame where nobody knows
 };

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "kit/draw/bmp_decoder.h"
+#include "kit/draw/bmp_fields.h"
 
 namespace {
 
@@ -13,30 +14,11 @@ namespace {
 constexpr size_t kFileHeaderSize = 14;
 constexpr size_t kPixelOffsetAt = 10;
 constexpr size_t kInfoSizeAt = 14;
-constexpr size_t kCoreHeaderSize = 12;  // the oldest header: 16-bit width and height
 constexpr size_t kShortestInfoHeader = 16;
 constexpr size_t kFullInfoHeader = 40;
 
 // The header check reads no byte past these.
 constexpr size_t kBmpHeadBytes = 54;
-
-constexpr uint32_t kCompressionRle8 = 1;
-constexpr uint32_t kCompressionRle4 = 2;
-
-uint32_t Le16(const uint8_t* p) { return uint32_t{p[0]} | uint32_t{p[1]} << 8; }
-uint32_t Le32(const uint8_t* p) {
-  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-}
-// A little-endian signed 32-bit field, converted through uint32_t without overflow.
-int64_t Le32Signed(const uint8_t* p) {
-  const uint32_t u = Le32(p);
-  return u <= 0x7FFFFFFFu ? int64_t{u} : int64_t{u} - (int64_t{1} << 32);
-}
-
-bool IsKnownBitCount(uint32_t bits) {
-  return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 ||
-         bits == 32;
-}
 
 }  // namespace
 
@@ -49,8 +31,8 @@ ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size, uint64_t fi
     return ImageHeaderCheck::kNotAnImage;
   }
   if (size < kFileHeaderSize + 4) return ImageHeaderCheck::kBadHeader;
-  const uint32_t infoSize = Le32(bytes + kInfoSizeAt);
-  if (infoSize != kCoreHeaderSize && infoSize < kShortestInfoHeader) {
+  const uint32_t infoSize = BmpLe32(bytes + kInfoSizeAt);
+  if (infoSize != kBmpCoreHeaderSize && infoSize < kShortestInfoHeader) {
     return ImageHeaderCheck::kBadHeader;
   }
   // Every field read below must be in the file (a longer header only adds fields after them).
@@ -61,29 +43,29 @@ ImageHeaderCheck CheckImageHeader(const uint8_t* bytes, size_t size, uint64_t fi
   const uint8_t* info = bytes + kInfoSizeAt;
   int64_t width, height;
   uint32_t bitCount, compression = 0;
-  if (infoSize == kCoreHeaderSize) {
-    width = Le16(info + 4);
-    height = Le16(info + 6);
-    bitCount = Le16(info + 10);
+  if (infoSize == kBmpCoreHeaderSize) {
+    width = BmpLe16(info + 4);
+    height = BmpLe16(info + 6);
+    bitCount = BmpLe16(info + 10);
   } else {
-    width = Le32Signed(info + 4);
-    height = Le32Signed(info + 8);  // negative: rows stored top-down
-    bitCount = Le16(info + 14);
-    if (infoSize >= 20) compression = Le32(info + 16);
+    width = BmpLe32Signed(info + 4);
+    height = BmpLe32Signed(info + 8);  // negative: rows stored top-down
+    bitCount = BmpLe16(info + 14);
+    if (infoSize >= 20) compression = BmpLe32(info + 16);
   }
   if (height < 0) height = -height;
   if (width <= 0 || height == 0) return ImageHeaderCheck::kBadSize;
   if (!IsPlaneSizeAllowed(width, height)) return ImageHeaderCheck::kTooLarge;
-  if (!IsKnownBitCount(bitCount)) return ImageHeaderCheck::kBadHeader;
+  if (!IsKnownBmpBitCount(bitCount)) return ImageHeaderCheck::kBadHeader;
   if (fileSize > kMaxImageFileBytes) return ImageHeaderCheck::kTooLarge;
 
-  if (compression == kCompressionRle8 || compression == kCompressionRle4) {
+  if (compression == kBmpCompressionRle8 || compression == kBmpCompressionRle4) {
     return ImageHeaderCheck::kAccepted;
   }
   // Rows are padded to 4 bytes. Without a pixel offset the rows follow the headers.
   const int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
-  const int64_t pixelOffset = Le32(bytes + kPixelOffsetAt) != 0
-                                  ? int64_t{Le32(bytes + kPixelOffsetAt)}
+  const int64_t pixelOffset = BmpLe32(bytes + kPixelOffsetAt) != 0
+                                  ? int64_t{BmpLe32(bytes + kPixelOffsetAt)}
                                   : static_cast<int64_t>(kFileHeaderSize + infoSize);
   const int64_t held = static_cast<int64_t>(fileSize);
   if (pixelOffset > held || rowBytes * height > held - pixelOffset) {

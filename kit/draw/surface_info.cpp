@@ -126,11 +126,6 @@ void CSurfaceInfo::PixelsChanged() {
   NewVersion();
 }
 
-void CSurfaceInfo::DrawnByRecorder() {
-  if (views_ != nullptr) ForgetEncodedViews(*views_);
-  NewVersion();
-}
-
 void CSurfaceInfo::MarkPendingReader(CFrameRecorder* reader) {
   if (pendingReader_ != nullptr && pendingReader_ != reader) pendingReader_->Flush();
   pendingReader_ = reader;

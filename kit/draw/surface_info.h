@@ -86,7 +86,6 @@ class CSurfaceInfo {
   void AttachRecorder(CFrameRecorder* recorder) { recorder_ = recorder; }
   CPixelStore& DrawingPixels() const;  // without the recorder's own checks
   CPixelViews* DrawingViews();
-  void DrawnByRecorder();
   // For a recorder that lists blits from this surface: it is told before the pixels change.
   void MarkPendingReader(CFrameRecorder* reader);
   void ReleasePendingReader(CFrameRecorder* reader);

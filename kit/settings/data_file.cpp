@@ -8,9 +8,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <exception>
 #include <mutex>
-#include <new>
-#include <stdexcept>
 
 #include "kit/base/error_sink.h"
 #include "kit/base/utf8_text.h"
@@ -76,6 +75,23 @@ void UseForwardSlashes(std::string& name) {
 
 // Closes `fd` and reports whether that worked.
 bool CloseFile(int fd) { return close(fd) == 0; }
+
+// Reads the `length` bytes at `offset` of `fd` into `into`, going on after an interruption: true
+// when all of them were read, else false with `failure` saying why (an error, or the file ended
+// before them).
+bool ReadFully(int fd, uint8_t* into, size_t length, uint64_t offset, std::string& failure) {
+  size_t done = 0;
+  while (done < length) {
+    const ssize_t got = pread(fd, into + done, length - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      failure = got < 0 ? std::strerror(errno) : "it ended before all its bytes were read";
+      return false;
+    }
+    done += static_cast<size_t>(got);
+  }
+  return true;
+}
 
 // Opens `path` for reading only if it is a plain file of at most `maxBytes`: 0 with `fd` and
 // `size` set, else the nonzero code of ReadWholeFile with `failure` saying why.
@@ -169,25 +185,14 @@ int CDataFile::ReadInto(const std::string& path, uint64_t maxBytes, std::vector<
   std::vector<uint8_t> content;
   try {
     content.resize(static_cast<size_t>(size));
-  } catch (const std::bad_alloc&) {
-    failure = "no memory for its " + std::to_string(size) + " bytes";
-    CloseFile(fd);
-    return 3;
-  } catch (const std::length_error&) {
+  } catch (const std::exception&) {  // std::bad_alloc, or std::length_error beyond max_size()
     failure = "no memory for its " + std::to_string(size) + " bytes";
     CloseFile(fd);
     return 3;
   }
-  size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t got = read(fd, content.data() + done, content.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {  // an error, or the file ended before its size
-      failure = got < 0 ? std::strerror(errno) : "it ended before all its bytes were read";
-      CloseFile(fd);
-      return 4;
-    }
-    done += static_cast<size_t>(got);
+  if (!ReadFully(fd, content.data(), content.size(), 0, failure)) {
+    CloseFile(fd);
+    return 4;
   }
   if (!CloseFile(fd)) {
     failure = std::strerror(errno);
@@ -222,21 +227,12 @@ int CDataFileReader::Open(const std::string& fileName, uint64_t maxBytes) {
 
 bool CDataFileReader::ReadAt(uint64_t offset, uint8_t* into, size_t length) {
   if (fd_ < 0 || offset > size_ || length > size_ - offset) return false;
-  size_t done = 0;
-  while (done < length) {
-    const ssize_t got = pread(fd_, into + done, length - done, static_cast<off_t>(offset + done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {  // an error, or the file has become shorter since it was opened
-      if (!failed_) {
-        WriteKitError("cannot read " + CDataFile::Describe(fileName_) + ": " +
-                      (got < 0 ? std::strerror(errno) : "it ended before all its bytes were read"));
-      }
-      failed_ = true;
-      return false;
-    }
-    done += static_cast<size_t>(got);
-  }
-  return true;
+  std::string failure;
+  if (ReadFully(fd_, into, length, offset, failure)) return true;
+  // The file has become shorter since it was opened, or cannot be read.
+  if (!failed_) WriteKitError("cannot read " + CDataFile::Describe(fileName_) + ": " + failure);
+  failed_ = true;
+  return false;
 }
 
 void RecordStartDirectory() {

@@ -143,10 +143,11 @@ TEST(ChangedAreasTest, OnlyEntriesThatDifferAreChangedWhereverTheyAreInTheList) 
       {"two swapped: the smaller one is changed", {base, hand, sheet}, {base, sheet, hand},
        {{400, 420, 431, 451}}},
   };
+  std::vector<int64_t> table;  // as the recorder keeps it: what one case leaves, the next reuses
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CDamageRegion changed;
-    AddChangedAreas(c.before, c.now, changed);
+    AddChangedAreas(c.before, c.now, changed, table);
     EXPECT_EQ(c.expected, RectsOf(changed));
   }
 }

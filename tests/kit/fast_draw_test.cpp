@@ -265,6 +265,22 @@ TEST_P(FastDrawDamageTest, APartPresentsWhatChangedInItAndTheRestFollowsLater) {
   EXPECT_EQ((Picture{"........", "........", "........", ".....rg."}), Shown());
 }
 
+// Parts of planes of other sizes left unshown add no rectangles to the whole new plane's present.
+TEST_P(FastDrawDamageTest, ANewSizeIsPresentedWholeAsOneRectangle) {
+  const KitRect corner{0, 0, 4, 4};
+  Frame(0, 0, &corner);
+  display.ApplyDisplaySettings(false, 200, 100, 0);
+  fixture.PumpMessages();
+  Frame(0, 0, &corner);
+  Frame(0, 0, &corner);
+  display.ApplyDisplaySettings(false, 300, 50, 0);
+  fixture.PumpMessages();
+  Presented();
+  Frame(0, 0);
+  Frame(0, 0);
+  EXPECT_EQ((std::vector<Rects>{{{0, 0, 300, 50}}}), Presented());
+}
+
 TEST_F(FastDrawLentDamageTest, ARenewedWindowBufferIsDrawnWholeIntoTheNewOne) {
   Frame(1, 1);
   platform.RenewWindowBuffer();

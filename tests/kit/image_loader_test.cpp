@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "kit/draw/bmp_decoder.h"
 #include "kit/draw/fast_plane.h"
 #include "support/bmp_writer.h"
 #include "support/kit_error_capture.h"
@@ -465,6 +466,64 @@ TEST(ImageLoader, FilesReadInPiecesLoadAsTheirBytesDo) {
     EXPECT_NE(fromFile.LoadImageFile("image.bmp"), 0) << c.name << ", cut short";
     EXPECT_FALSE(fromFile.HasImage()) << c.name << ", cut short";
   }
+}
+
+// A file's bytes in memory whose read number `failing` (counted from 0) cannot be read, as when
+// the file shrinks or meets an I/O error while it is decoded.
+class CBytesFailingOneRead final : public IBmpBytes {
+ public:
+  CBytesFailingOneRead(const std::vector<uint8_t>& bytes, size_t failing)
+      : bytes_(bytes), failing_(failing) {}
+  uint64_t Size() const override { return bytes_.size(); }
+  const uint8_t* Read(uint64_t offset, size_t) override {
+    return reads_++ == failing_ ? nullptr : bytes_.data() + offset;
+  }
+  size_t Reads() const { return reads_; }
+
+ private:
+  const std::vector<uint8_t>& bytes_;
+  size_t failing_;
+  size_t reads_ = 0;
+};
+
+// Whichever piece of a file cannot be read, header, palette, rows or run-length stream, the
+// decoder gives no image: it never decodes bytes that it did not read.
+TEST(ImageLoader, APieceThatCannotBeReadLeavesNoImage) {
+  for (const FormatCase& c : FormatCases()) {
+    CBytesFailingOneRead whole(c.bytes, SIZE_MAX);
+    ASSERT_FALSE(DecodeBmp(whole).IsEmpty()) << c.what;
+    ASSERT_GE(whole.Reads(), 2u) << c.what;
+    for (size_t failing = 0; failing < whole.Reads(); ++failing) {
+      CBytesFailingOneRead file(c.bytes, failing);
+      EXPECT_TRUE(DecodeBmp(file).IsEmpty()) << c.what << ", read " << failing << " failing";
+    }
+  }
+}
+
+// A file that shrinks after it was opened: its palette is cut off, while its pixel row, which
+// lies in its file header, is still there. The image is refused, and only the reader says why.
+TEST(ImageLoader, AFileThatShrinksWhileItIsReadLeavesNoImage) {
+  std::vector<uint8_t> bytes = MakeBmpIndexed(8, 1, 1, PaletteOf("wrgbym"), {0});
+  PutLe32(bytes, bmp::kColorsUsedAt, 0);  // all 256 entries, as far as the file holds them
+  PutLe32(bytes, bmp::kPixelOffsetAt, 2);  // the row is the file size field: index 0x5A
+  PutLe32(bytes, bmp::kFileSizeAt, 0x5A);
+  ASSERT_FALSE(DecodeImage(bytes.data(), bytes.size()).IsEmpty()) << "whole, it loads";
+  CScratchDirectory folder;
+  ASSERT_FALSE(folder.Path().empty());
+  const std::string path = folder.WriteFile("image.bmp", AsString(bytes));
+  CStartDirectoryScope start(folder.Path() + "/");
+  std::vector<std::string> errors;
+  CKitErrorCapture capture(errors);
+
+  CDataFileReader file;
+  ASSERT_EQ(file.Open("image.bmp"), 0);
+  ASSERT_EQ(truncate(path.c_str(), 70), 0);  // after the headers, within the palette
+  ImageHeaderCheck check = ImageHeaderCheck::kNotAnImage;
+  EXPECT_TRUE(DecodeImageFile(file, check).IsEmpty());
+  EXPECT_EQ(check, ImageHeaderCheck::kAccepted);
+  EXPECT_TRUE(file.HasFailed());
+  EXPECT_EQ(errors, (std::vector<std::string>{"cannot read \"image.bmp\" in " + folder.Path() +
+                                              "/: it ended before all its bytes were read"}));
 }
 
 // A file far larger than any image (here a small picture followed by a hole, 512 MiB + 1 byte in
