@@ -81,10 +81,6 @@ bool SetWindowCursorBox(SDL_Window* window, const KitBox* box) {
   return true;
 }
 
-CHeldPointerReader::~CHeldPointerReader() {
-  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) Stop();
-}
-
 bool CHeldPointerReader::Read(SDL_Window* window, KitPoint& point) {
   std::lock_guard<std::mutex> hold(lock_);
   if (!watchTried_) {

@@ -41,7 +41,9 @@ bool SetWindowCursorBox(SDL_Window* window, const KitBox* box);
 class CHeldPointerReader {
  public:
   CHeldPointerReader() = default;
-  ~CHeldPointerReader();
+  // Touches neither SDL nor the lock: it runs at the process's exit, which Xlib calls from within
+  // a read when the X server has gone, with the lock held. Video's stop has ended the watch.
+  ~CHeldPointerReader() = default;
   CHeldPointerReader(const CHeldPointerReader&) = delete;
   CHeldPointerReader& operator=(const CHeldPointerReader&) = delete;
 

@@ -1,5 +1,6 @@
 # Application shell: end-to-end tests of the ways the program ends, each with exit status 0: Esc,
-# the close box's WM_DELETE_WINDOW, SIGTERM and SIGINT; and a start that cannot show its window.
+# the close box's WM_DELETE_WINDOW, SIGTERM and SIGINT; a start that cannot show its window; and
+# the X server going away.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 folder=$(make_folder closing "#AppName Closing" "#size_x 200" "#size_y 150" "#FPS 60")
@@ -50,4 +51,14 @@ unsized=$(make_folder unsized "#FPS 60")
 start_mekuri "$unsized"
 wait_for_exit "$MEKURI_PID" 5
 check "a start without a size ends by itself with 1" 1 "$EXIT_STATUS"
+
+# The X server goes away (the session ends): Xlib ends a client whose display is gone, with 1, and
+# the program must not hang on its way out, whatever it was doing when it found out.
+start_mekuri "$folder"
+window=$(wait_for_window "$MEKURI_PID")
+wait_for_viewable "$window"
+xdotool mousemove --window "$window" 100 75
+stop_xvfb
+wait_for_exit "$MEKURI_PID" 5
+check "the X server gone, it ends with 1" 1 "$EXIT_STATUS"
 finish
